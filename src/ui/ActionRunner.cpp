@@ -1,0 +1,20 @@
+#include "ui/ActionRunner.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace runovnik {
+
+ActionRunner::ActionRunner(QObject* parent) : QObject(parent), errorDisplay_(&ShowErrorBox) {}
+
+void ShowErrorBox(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Critical, kApplicationTitle, text,
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+} // namespace runovnik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "converter/CalcError.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace runovnik {
+
+// Names the program on the task bar and titles its message boxes.
+inline const QString kApplicationTitle = QStringLiteral("Runovník");
+
+// Runs one user action (a click, a menu choice) to its end or to its first
+// failure. This is the one place that catches the rules' errors: the windows
+// are refreshed either way, then the message reaches the error display.
+class ActionRunner : public QObject {
+    Q_OBJECT
+
+public:
+    using ErrorDisplay = std::function<void(const QString& text)>;
+
+    explicit ActionRunner(QObject* parent = nullptr);
+
+    template <typename Action>
+    void Run(Action&& action)
+    {
+        QString failure;
+        try {
+            std::forward<Action>(action)();
+        } catch (const CalcError& error) {
+            failure = QString::fromStdString(CompleteMessage(error.what()));
+        }
+        Q_EMIT Changed();
+        if (!failure.isNull())
+            errorDisplay_(failure);
+    }
+
+    // Tests replace the message box with a recorder.
+    void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
+
+Q_SIGNALS:
+    // The models may have changed: every window shows them afresh.
+    void Changed();
+
+private:
+    ErrorDisplay errorDisplay_;
+};
+
+// The application's error display: a modal box titled with the application's
+// title, with an error icon and a single OK button.
+void ShowErrorBox(const QString& text);
+
+} // namespace runovnik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+class QPainter;
+
+namespace runovnik {
+
+[[nodiscard]] QString ToQString(std::string_view text);
+
+// Place and size of a control in its window's client area, as designed.
+struct Box {
+    int Left, Top, Width, Height;
+};
+
+struct LabelDesign {
+    std::string_view Name;
+    std::string_view Caption;
+    Box Place;
+    int PixelHeight = 11;
+    bool Bold = false;
+    bool FixedSize = false; // otherwise the label grows with its text
+};
+
+struct ButtonDesign {
+    std::string_view Name;
+    std::string_view Caption;
+    Box Place;
+};
+
+QLabel* MakeLabel(QWidget* parent, const LabelDesign& design);
+QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enabled);
+QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design, bool enabled);
+QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name, std::string_view caption, Box place);
+
+// Shows a label's text and lets an automatically sized label follow it.
+void ShowText(QLabel* label, const QString& text);
+// Shows an edit box's text without disturbing the caret when it is unchanged.
+void ShowText(QLineEdit* edit, const QString& text);
+
+// The client area of a window, with the window's own drawing under the
+// controls (the separating lines of the designs).
+class PaintedArea : public QWidget {
+public:
+    using Painter = std::function<void(QPainter&)>;
+    PaintedArea(QWidget* parent, Painter painter);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Painter painter_;
+};
+
+// Draws a black line of the given width from one point to another.
+void DrawLine(QPainter& painter, int width, QPoint from, QPoint to);
+
+} // namespace runovnik

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sheet/Log.h"
+
+class QPlainTextEdit;
+
+namespace runovnik {
+
+// The log kept in the main window's memo, where the user may edit it.
+class MemoLog final : public LogSink {
+public:
+    void Attach(QPlainTextEdit* memo) { memo_ = memo; }
+    void Clear() override;
+    void AppendLine(std::string_view line) override;
+
+private:
+    QPlainTextEdit* memo_ = nullptr;
+};
+
+} // namespace runovnik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "converter/ConverterCells.h"
+#include "sheet/FormulaSheet.h"
+#include "ui/ActionRunner.h"
+#include "ui/MemoLog.h"
+#include "ui/WindowHost.h"
+
+#include <memory>
+
+namespace runovnik {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+// The models and the five windows of one run, created in the order of
+// start-up; the main window is the first and owns the other four.
+class Program final : public WindowHost {
+public:
+    Program();
+    ~Program() override;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed) override;
+    void ShowTraits(std::function<void()> whenClosed) override;
+    void ShowAbout() override;
+    void ShowHelp() override;
+
+    ActionRunner& Actions() { return actions_; }
+    FormulaSheet& Sheet() { return sheet_; }
+    ConverterCells& Converter() { return converter_; }
+    TForm1& Form1() { return *form1_; }
+    TForm2& Form2() { return *form2_; }
+    TForm3& Form3() { return *form3_; }
+    TForm4& Form4() { return *form4_; }
+    TForm5& Form5() { return *form5_; }
+
+private:
+    ActionRunner actions_;
+    ConverterCells converter_;
+    MemoLog log_;
+    FormulaSheet sheet_{log_, converter_};
+    std::unique_ptr<TForm1> form1_;
+    TForm2* form2_ = nullptr; // owned by the main window
+    TForm3* form3_ = nullptr; // owned by the main window
+    TForm4* form4_ = nullptr; // owned by the main window
+    TForm5* form5_ = nullptr; // owned by the main window
+};
+
+} // namespace runovnik

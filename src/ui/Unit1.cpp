@@ -1,0 +1,291 @@
+#include "ui/Unit1.h"
+
+#include "converter/ConverterCells.h"
+#include "sheet/FormulaCatalogue.h"
+#include "sheet/FormulaSheet.h"
+#include "ui/ActionRunner.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/MemoLog.h"
+#include "ui/WindowFrame.h"
+#include "ui/WindowHost.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace runovnik {
+
+namespace {
+
+// clang-format off
+constexpr LabelDesign kLabels[] = {
+    // name       caption                 left top  w    h   px  bold   fixed
+    {"Label1",  "Vyberte formuli",        {  8,   8, 225, 26}, 23, false, true},
+    {"Label14", "Náročnost",              {232,   0,  77, 20}, 16},
+    {"Label15", "",                       {324,   0,   4, 20}, 16},
+    {"Label16", "Sféra",                  {232,  24,  40, 20}, 16},
+    {"Label17", "",                       {324,  24,   4, 20}, 16},
+    {"Label8",  "Náklonnost",             {232,  48,  83, 20}, 16},
+    {"Label13", "",                       {320,  48,   4, 20}, 16},
+    {"Label6",  "Vyvolání:",              {  8,  48,  44, 13}},
+    {"Label2",  "Poloměr:",               {  8,  64,  41, 13}},
+    {"Label3",  "Doba trvání:",           {  8,  80,  59, 13}},
+    {"Label4",  "Síla:",                  {  8,  96,  21, 13}},
+    {"Label5",  "Detailnost:",            {  8, 112,  50, 13}},
+    {"Label7",  "Změna velikosti:",       {  8, 128,  77, 13}},
+    {"Label9",  "Jas:",                   {192,  72,  19, 13}},
+    {"Label10", "Rychlost:",              {192,  88,  44, 13}},
+    {"Label11", "Transpozice:",           {192, 104,  61, 13}},
+    {"Label12", "Útočnost:",              {192, 120,  46, 13}},
+    {"Label18", "Převodník:",             {368,   8, 114, 29}, 23},
+    {"Label23", "bonus",                  {448,  40,  45, 20}, 16},
+    {"Label24", "hodnota",                {520,  40,  59, 20}, 16},
+    {"Label19", "Vzdálenost:",            {368,  64,  88, 20}, 16},
+    {"Label22", "m",                      {584,  64,  14, 20}, 16},
+    {"Label20", "Hmotnost:",              {368,  88,  78, 20}, 16},
+    {"Label21", "kg",                     {584,  88,  17, 20}, 16},
+    {"Label25", "Čas:",                   {368, 120,  35, 20}, 16},
+    {"Label26", "Roky",                   {464, 112,  37, 20}, 16},
+    {"Label27", "Měs:",                   {536, 112,  37, 20}, 16},
+    {"Label28", "Dny:",                   {600, 112,  35, 20}, 16},
+    {"Label29", "Hod:",                   {464, 136,  36, 20}, 16},
+    {"Label30", "Min:",                   {536, 136,  32, 20}, 16},
+    {"Label31", "Kola:",                  {600, 136,  38, 20}, 16},
+    {"Label32", "Rysy a Modifikátory:",   {  8, 144, 164, 24}, 19},
+};
+
+struct EditDesign { int Number; Box Place; };
+
+constexpr EditDesign kEdits[] = {
+    { 1, { 88,  48, 25, 21}}, { 2, { 88,  64, 25, 21}}, { 3, { 88,  80, 25, 21}},
+    { 4, { 88,  96, 25, 21}}, { 5, { 88, 112, 25, 21}}, { 6, { 88, 128, 25, 21}},
+    { 7, {256,  72, 25, 21}}, { 8, {256,  88, 25, 21}}, { 9, {256, 104, 25, 21}},
+    {10, {256, 120, 25, 21}},
+    {11, {456,  64, 33, 21}}, {12, {520,  64, 57, 21}}, {13, {456,  88, 33, 21}},
+    {14, {520,  88, 57, 21}}, {15, {408, 120, 25, 21}}, {16, {640, 136, 25, 21}},
+    {17, {576, 136, 25, 21}}, {18, {504, 136, 33, 21}}, {19, {641, 112, 24, 21}},
+    {20, {577, 109, 24, 21}}, {21, {505, 109, 32, 21}},
+};
+
+// The step buttons: minus of the rows in the first column, plus in the second.
+constexpr ButtonDesign kStepButtonDesigns[] = {
+    {"Button1",  "-", {120,  64, 17, 17}}, {"Button6",  "+", {136,  64, 17, 17}},
+    {"Button2",  "-", {120,  80, 17, 17}}, {"Button7",  "+", {136,  80, 17, 17}},
+    {"Button3",  "-", {120,  96, 17, 17}}, {"Button8",  "+", {136,  96, 17, 17}},
+    {"Button4",  "-", {120, 112, 17, 17}}, {"Button9",  "+", {136, 112, 17, 17}},
+    {"Button5",  "-", {120, 128, 17, 17}}, {"Button10", "+", {136, 128, 17, 17}},
+    {"Button11", "-", {288,  72, 17, 17}}, {"Button15", "+", {304,  72, 17, 17}},
+    {"Button12", "-", {288,  88, 17, 17}}, {"Button16", "+", {304,  88, 17, 17}},
+    {"Button13", "-", {288, 104, 17, 17}}, {"Button17", "+", {304, 104, 17, 17}},
+    {"Button14", "-", {288, 120, 17, 17}}, {"Button18", "+", {304, 120, 17, 17}},
+};
+
+constexpr ButtonDesign kConverterButtons[] = {
+    {"Button19", ">", {488,  64, 17, 17}}, {"Button20", "<", {504,  64, 17, 17}},
+    {"Button21", ">", {488,  88, 17, 17}}, {"Button22", "<", {504,  88, 17, 17}},
+    {"Button23", ">", {440, 112, 17, 17}}, {"Button24", "<", {440, 128, 17, 17}},
+};
+
+constexpr ButtonDesign kModifikuj = {"Button25", "Modifikuj", {488, 176, 75, 25}};
+constexpr ButtonDesign kSmazVse   = {"Button26", "Smaž vše",  {488, 200, 75, 25}};
+
+struct LineDesign { QPoint From, To; };
+
+constexpr LineDesign kLines[] = {
+    {{353,   0}, {353, 162}}, // outer rule between the formula area and the converter
+    {{357,   0}, {357, 158}}, // inner rule
+    {{  5,  36}, {200,  36}}, // under the formula title
+    {{216,  67}, {340,  67}}, // under difficulty, sphere and inclination
+    {{368,  39}, {488,  39}}, // under "Převodník:"
+    {{357, 158}, {663, 158}}, // inner rule under the converter
+    {{353, 162}, {663, 162}}, // outer rule under the converter
+};
+
+// The converter's cells, for following what the user types.
+struct ConverterCell { int Number; std::string ConverterCells::*Text; };
+
+constexpr ConverterCell kConverterCells[] = {
+    {11, &ConverterCells::Edit11}, {12, &ConverterCells::Edit12}, {13, &ConverterCells::Edit13},
+    {14, &ConverterCells::Edit14}, {15, &ConverterCells::Edit15}, {16, &ConverterCells::Edit16},
+    {17, &ConverterCells::Edit17}, {18, &ConverterCells::Edit18}, {19, &ConverterCells::Edit19},
+    {20, &ConverterCells::Edit20}, {21, &ConverterCells::Edit21},
+};
+// clang-format on
+
+constexpr std::string_view kTabOrder[] = {
+    "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
+    "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+    "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16", "Button17",
+    "Button18", "Edit11", "Button19", "Button20", "Edit12", "Edit13", "Edit14", "Button21", "Button22",
+    "Edit15", "Button23", "Button24", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21",
+    "Memo1", "Button25", "Button26",
+};
+
+constexpr QSize kClientSize = DesignedClientSize(678, 289, true);
+
+QString EditName(int number) { return QStringLiteral("Edit%1").arg(number); }
+
+} // namespace
+
+TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, ActionRunner& actions,
+               WindowHost& windows)
+    : sheet_(sheet), converter_(converter), actions_(actions), windows_(windows)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Runovník"));
+    setFont(SansFont(11));
+
+    auto* client = new PaintedArea(this, &TForm1::FormPaint);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    BuildMenu();
+    BuildFormulaArea(client);
+    BuildConverterArea(client);
+    BuildBottomArea(client);
+    SetTabOrder();
+    log.Attach(memo_);
+
+    move(105, 181);
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    connect(&actions_, &ActionRunner::Changed, this, &TForm1::Refresh);
+    Refresh();
+}
+
+void TForm1::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* formulas = bar->addMenu(QStringLiteral("Formule"));
+    formulas->setObjectName(QStringLiteral("Npovda1"));
+    formulas->menuAction()->setObjectName(QStringLiteral("Npovda1"));
+    for (const FormulaEntry& entry : FormulaCatalogue) {
+        // Captions hold no '&', so Qt makes no accelerator of them.
+        QAction* item = formulas->addAction(ToQString(entry.Caption));
+        item->setObjectName(ToQString(entry.MenuItem));
+        connect(item, &QAction::triggered, this,
+                [this, &entry] { actions_.Run([&] { sheet_.SelectFormula(entry); }); });
+    }
+
+    rysy_ = bar->addAction(QStringLiteral("Rysy"));
+    rysy_->setObjectName(QStringLiteral("Rysy1"));
+    connect(rysy_, &QAction::triggered, this, [this] { actions_.Run([this] { sheet_.OpenTraits(windows_); }); });
+
+    QAction* about = bar->addAction(QStringLiteral("O programu"));
+    about->setObjectName(QStringLiteral("Oprogramu3"));
+    connect(about, &QAction::triggered, this, [this] { windows_.ShowAbout(); });
+
+    QAction* help = bar->addAction(QStringLiteral("Nápověda"));
+    help->setObjectName(QStringLiteral("Npovda2"));
+    connect(help, &QAction::triggered, this, [this] { windows_.ShowHelp(); });
+}
+
+void TForm1::BuildFormulaArea(QWidget* client)
+{
+    for (const LabelDesign& design : kLabels) {
+        QLabel* label = MakeLabel(client, design);
+        if (design.Name == "Label1")
+            label1_ = label;
+        else if (design.Name == "Label13")
+            label13_ = label;
+        else if (design.Name == "Label15")
+            label15_ = label;
+        else if (design.Name == "Label17")
+            label17_ = label;
+    }
+    for (const EditDesign& design : kEdits) {
+        const bool userTypesHere = design.Number > static_cast<int>(kSheetEdits);
+        edits_.at(static_cast<std::size_t>(design.Number - 1)) =
+            MakeEdit(client, EditName(design.Number).toStdString(), design.Place, userTypesHere);
+    }
+    for (const ButtonDesign& design : kStepButtonDesigns)
+        MakeButton(client, design, false);
+    FindButtons(client);
+    for (std::size_t i = 0; i < kParameterRows; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const RowControls& controls = kRowControls[i];
+        connect(buttons_.at(static_cast<std::size_t>(controls.PlusButton - 1)), &QPushButton::clicked, this,
+                [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
+        connect(buttons_.at(static_cast<std::size_t>(controls.MinusButton - 1)), &QPushButton::clicked, this,
+                [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
+    }
+}
+
+void TForm1::BuildConverterArea(QWidget* client)
+{
+    for (const ButtonDesign& design : kConverterButtons)
+        MakeButton(client, design, true);
+    FindButtons(client);
+    for (const ConverterCell& cell : kConverterCells) {
+        QLineEdit* edit = edits_.at(static_cast<std::size_t>(cell.Number - 1));
+        auto text = cell.Text;
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, text](const QString& typed) { converter_.*text = typed.toStdString(); });
+    }
+}
+
+void TForm1::BuildBottomArea(QWidget* client)
+{
+    memo_ = new QPlainTextEdit(client);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setGeometry(8, 168, 465, 65);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    buttons_[24] = MakeButton(client, kModifikuj, false);
+    connect(buttons_[24], &QPushButton::clicked, this,
+            [this] { actions_.Run([this] { sheet_.OpenModifiers(windows_); }); });
+    buttons_[25] = MakeButton(client, kSmazVse, true);
+    connect(buttons_[25], &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.ClearAll(); }); });
+}
+
+void TForm1::SetTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (std::string_view name : kTabOrder) {
+        auto* widget = findChild<QWidget*>(ToQString(name));
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void TForm1::FindButtons(QWidget* client)
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i] = client->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i + 1));
+}
+
+QPushButton* TForm1::ConverterButton(int number) const
+{
+    return buttons_.at(static_cast<std::size_t>(number - 1));
+}
+
+void TForm1::FormPaint(QPainter& painter)
+{
+    for (const LineDesign& line : kLines)
+        DrawLine(painter, 3, line.From, line.To);
+}
+
+void TForm1::Refresh()
+{
+    const FormulaCells& cells = sheet_.cells;
+    ShowText(label1_, ToQString(cells.Label1));
+    ShowText(label13_, ToQString(cells.Label13));
+    ShowText(label15_, ToQString(cells.Label15));
+    ShowText(label17_, ToQString(cells.Label17));
+    for (int n = 1; n <= static_cast<int>(kSheetEdits); ++n)
+        ShowText(edits_.at(static_cast<std::size_t>(n - 1)), ToQString(cells.Edit(n)));
+    for (int n = 1; n <= static_cast<int>(kStepButtons); ++n)
+        buttons_.at(static_cast<std::size_t>(n - 1))->setEnabled(cells.ButtonEnabled(n));
+    for (const ConverterCell& cell : kConverterCells)
+        ShowText(edits_.at(static_cast<std::size_t>(cell.Number - 1)), ToQString(converter_.*cell.Text));
+    buttons_[24]->setEnabled(cells.Button25Enabled);
+    rysy_->setEnabled(cells.Rysy1Enabled);
+}
+
+} // namespace runovnik

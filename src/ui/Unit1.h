@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace runovnik {
+
+class ActionRunner;
+class FormulaSheet;
+class MemoLog;
+class WindowHost;
+struct ConverterCells;
+
+// The main window: the formula sheet on the left, the converter on the
+// right, the log and its buttons below.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, ActionRunner& actions,
+           WindowHost& windows);
+
+    // Shows every cell and flag of the models.
+    void Refresh();
+
+    // Lets the converter's buttons run their operations.
+    QPushButton* ConverterButton(int number) const;
+
+private:
+    void BuildMenu();
+    void BuildFormulaArea(QWidget* client);
+    void BuildConverterArea(QWidget* client);
+    void BuildBottomArea(QWidget* client);
+    void SetTabOrder();
+    void FindButtons(QWidget* client);
+    static void FormPaint(QPainter& painter);
+
+    FormulaSheet& sheet_;
+    ConverterCells& converter_;
+    ActionRunner& actions_;
+    WindowHost& windows_;
+
+    QLabel* label1_ = nullptr;
+    QLabel* label13_ = nullptr;
+    QLabel* label15_ = nullptr;
+    QLabel* label17_ = nullptr;
+    std::array<QLineEdit*, 21> edits_{};      // Edit1 ... Edit21
+    std::array<QPushButton*, 26> buttons_{};  // Button1 ... Button26
+    QPlainTextEdit* memo_ = nullptr;
+    QAction* rysy_ = nullptr;
+};
+
+} // namespace runovnik

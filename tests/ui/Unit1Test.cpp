@@ -1,0 +1,187 @@
+#include "ui/ActionRunner.h"
+#include "ui/Unit1.h"
+#include "ui/WindowFixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace runovnik {
+namespace {
+
+class MainWindowTest : public WindowFixture {
+protected:
+    TForm1& form() { return program().Form1(); }
+    QString Text(const QString& name) { return WindowFixture::Text(form(), name); }
+    bool Enabled(const QString& name) { return WindowFixture::Enabled(form(), name); }
+    void Click(const QString& name) { WindowFixture::Click(form(), name); }
+    void Trigger(const QString& name) { WindowFixture::Trigger(form(), name); }
+    QString Log() { return Find<QPlainTextEdit>(form(), QStringLiteral("Memo1"))->toPlainText(); }
+
+    // Enabled flags of Button1 ... Button18, '1' where enabled.
+    QString StepButtons()
+    {
+        QString flags;
+        for (int n = 1; n <= 18; ++n)
+            flags += Enabled(QStringLiteral("Button%1").arg(n)) ? u'1' : u'0';
+        return flags;
+    }
+};
+
+TEST_F(MainWindowTest, StartUpState)
+{
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Runovník"));
+    EXPECT_EQ(Text(QStringLiteral("Label1")), QStringLiteral("Vyberte formuli"));
+    for (const char* name : {"Label13", "Label15", "Label17"})
+        EXPECT_EQ(Text(QString::fromLatin1(name)), QString()) << name;
+    for (int n = 1; n <= 21; ++n)
+        EXPECT_EQ(Text(QStringLiteral("Edit%1").arg(n)), QString()) << n;
+    EXPECT_EQ(StepButtons(), QStringLiteral("000000000000000000"));
+    EXPECT_FALSE(Enabled(QStringLiteral("Button25")));
+    EXPECT_FALSE(Enabled(QStringLiteral("Rysy1")));
+    for (const char* name : {"Button19", "Button20", "Button21", "Button22", "Button23", "Button24", "Button26",
+                             "Edit11", "Edit12", "Edit15", "Edit21", "Memo1", "Npovda1", "Oprogramu3", "Npovda2"})
+        EXPECT_TRUE(Enabled(QString::fromLatin1(name))) << name;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_FALSE(Enabled(QStringLiteral("Edit%1").arg(n))) << n;
+}
+
+TEST_F(MainWindowTest, MenuBarAndFormulaItems)
+{
+    QStringList top;
+    for (QAction* action : form().menuBar()->actions())
+        top << action->text();
+    EXPECT_EQ(top, (QStringList{QStringLiteral("Formule"), QStringLiteral("Rysy"), QStringLiteral("O programu"),
+                                QStringLiteral("Nápověda")}));
+    auto* formulas = form().findChild<QMenu*>(QStringLiteral("Npovda1"));
+    ASSERT_NE(formulas, nullptr);
+    QStringList items;
+    for (QAction* action : formulas->actions()) {
+        items << action->text();
+        EXPECT_TRUE(action->shortcut().isEmpty());
+        EXPECT_FALSE(action->text().contains(u'&'));
+    }
+    EXPECT_EQ(items.size(), 13);
+    EXPECT_EQ(items.front(), QStringLiteral("Bariéra"));
+    EXPECT_EQ(items.at(8), QStringLiteral("Tsunami z hlíny"));
+    EXPECT_EQ(items.back(), QStringLiteral("Zamčení"));
+}
+
+TEST_F(MainWindowTest, ChoosingAndSteppingAFormula)
+{
+    Trigger(QStringLiteral("Oprogramu1"));
+    EXPECT_EQ(Text(QStringLiteral("Label1")), QStringLiteral("Bariéra"));
+    EXPECT_EQ(Text(QStringLiteral("Label15")), QStringLiteral("3"));
+    EXPECT_EQ(Text(QStringLiteral("Label17")), QStringLiteral("1"));
+    EXPECT_EQ(Text(QStringLiteral("Label13")), QStringLiteral("-2"));
+    EXPECT_EQ(Text(QStringLiteral("Edit1")), QStringLiteral("39"));
+    EXPECT_EQ(StepButtons(), QStringLiteral("000001110000000000"));
+    EXPECT_TRUE(Enabled(QStringLiteral("Button25")));
+    EXPECT_TRUE(Enabled(QStringLiteral("Rysy1")));
+
+    for (int i = 0; i < 8; ++i)
+        Click(QStringLiteral("Button6"));
+    EXPECT_EQ(Text(QStringLiteral("Edit2")), QStringLiteral("16"));
+    EXPECT_EQ(Text(QStringLiteral("Label15")), QStringLiteral("11"));
+    EXPECT_EQ(Text(QStringLiteral("Label17")), QStringLiteral("2"));
+    EXPECT_TRUE(Enabled(QStringLiteral("Button1")));
+    for (int i = 0; i < 8; ++i)
+        Click(QStringLiteral("Button1"));
+    EXPECT_EQ(Text(QStringLiteral("Edit2")), QStringLiteral("0"));
+    EXPECT_FALSE(Enabled(QStringLiteral("Button1")));
+    Click(QStringLiteral("Button1"));
+    EXPECT_EQ(Text(QStringLiteral("Edit2")), QStringLiteral("0")) << "a disabled minus cannot be clicked";
+
+    Trigger(QStringLiteral("sunamizhlny1"));
+    EXPECT_EQ(Text(QStringLiteral("Label1")), QStringLiteral("Tsunami z hlíny..."));
+    EXPECT_EQ(StepButtons(), QStringLiteral("000001110000000100"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, TranspositionButtonsStayDisabled)
+{
+    for (const char* item : {"Velkmord1", "Oprogramu1", "Vboj1"}) {
+        Trigger(QString::fromLatin1(item));
+        EXPECT_FALSE(Enabled(QStringLiteral("Button13")));
+        EXPECT_FALSE(Enabled(QStringLiteral("Button17")));
+    }
+    Trigger(QStringLiteral("Velkmord1"));
+    EXPECT_EQ(Text(QStringLiteral("Edit9")), QStringLiteral("20"));
+    Click(QStringLiteral("Button26"));
+    EXPECT_FALSE(Enabled(QStringLiteral("Button13")));
+    EXPECT_FALSE(Enabled(QStringLiteral("Button17")));
+}
+
+TEST_F(MainWindowTest, ClearAllBringsBackTheStartUpState)
+{
+    Trigger(QStringLiteral("Vboj1"));
+    Click(QStringLiteral("Button18"));
+    Type(form(), QStringLiteral("Edit11"), QStringLiteral("12"));
+    Type(form(), QStringLiteral("Edit19"), QStringLiteral("3"));
+    auto* memo = Find<QPlainTextEdit>(form(), QStringLiteral("Memo1"));
+    memo->appendPlainText(QStringLiteral("typed by the user"));
+
+    Click(QStringLiteral("Button26"));
+    EXPECT_EQ(Text(QStringLiteral("Label1")), QStringLiteral("Vyberte formuli"));
+    EXPECT_EQ(Text(QStringLiteral("Label15")), QString());
+    for (int n = 1; n <= 21; ++n)
+        EXPECT_EQ(Text(QStringLiteral("Edit%1").arg(n)), QString()) << n;
+    EXPECT_EQ(StepButtons(), QStringLiteral("000000000000000000"));
+    EXPECT_FALSE(Enabled(QStringLiteral("Button25")));
+    EXPECT_FALSE(Enabled(QStringLiteral("Rysy1")));
+    EXPECT_TRUE(Enabled(QStringLiteral("Button19")));
+    EXPECT_EQ(Log(), QString());
+}
+
+TEST_F(MainWindowTest, TypedLogStaysUntilASelection)
+{
+    auto* memo = Find<QPlainTextEdit>(form(), QStringLiteral("Memo1"));
+    memo->setFocus();
+    TypeKeys(memo, QStringLiteral("poznámka"));
+    Click(QStringLiteral("Button6")); // disabled: nothing happens
+    EXPECT_EQ(Log(), QStringLiteral("poznámka"));
+    Trigger(QStringLiteral("Oprogramu2"));
+    EXPECT_EQ(Log(), QString());
+}
+
+TEST_F(MainWindowTest, AFailedActionShowsItsMessageAndKeepsItsWrites)
+{
+    Trigger(QStringLiteral("Oprogramu1"));
+    program().Sheet().cells.Label15 = "abc";
+    Click(QStringLiteral("Button6"));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
+    EXPECT_EQ(Text(QStringLiteral("Edit2")), QStringLiteral("2")) << "written before the failing read";
+    EXPECT_TRUE(Enabled(QStringLiteral("Button1")));
+    EXPECT_EQ(Text(QStringLiteral("Label15")), QStringLiteral("abc"));
+}
+
+TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized)
+{
+    auto* edit = Find(form(), QStringLiteral("Edit19"));
+    const QRect before = edit->geometry();
+    form().resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->geometry(), before);
+    EXPECT_EQ(before, QRect(641, 112, 24, 21));
+}
+
+TEST(ErrorBox, TitledWithAnErrorIconAndOneOkButton)
+{
+    ShowErrorBox(QStringLiteral("Floating point overflow."));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Runovník"));
+    EXPECT_EQ(box->text(), QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace runovnik
