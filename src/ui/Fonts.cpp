@@ -8,7 +8,14 @@ namespace runovnik {
 
 namespace {
 
-QString sansFamily = QStringLiteral("MS Sans Serif");
+// Debian's "MS Sans Serif" is a bitmap face, and Qt offers only its strike
+// for the 11-pixel character height that is the windows' default font. The
+// larger and the bold texts fall back to a metric look-alike, as the old
+// desktops themselves did once a size had no bitmap.
+constexpr int kBitmapPixelHeight = 11;
+QString bitmapSansFamily;
+const QStringList kOutlineSansFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
 QString blackletterFamily = QStringLiteral("Blankenburg");
 
 // fontconfig does not scan these folders, so the files are loaded directly.
@@ -29,9 +36,7 @@ QString LoadFirst(const QStringList& paths)
 
 void LoadFonts()
 {
-    const QString sans = LoadFirst({QStringLiteral(RUNOVNIK_SANS_FONT_FILE)});
-    if (!sans.isEmpty())
-        sansFamily = sans;
+    bitmapSansFamily = LoadFirst({QStringLiteral(RUNOVNIK_SANS_FONT_FILE)});
     const QString blackletter = LoadFirst({QStringLiteral(RUNOVNIK_BLACKLETTER_FONT_FILE)});
     if (!blackletter.isEmpty())
         blackletterFamily = blackletter;
@@ -39,7 +44,11 @@ void LoadFonts()
 
 QFont SansFont(int pixelHeight, bool bold)
 {
-    QFont font(sansFamily);
+    QFont font;
+    if (pixelHeight == kBitmapPixelHeight && !bold && !bitmapSansFamily.isEmpty())
+        font.setFamily(bitmapSansFamily);
+    else
+        font.setFamilies(kOutlineSansFamilies);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
