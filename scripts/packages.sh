@@ -1,4 +1,5 @@
 # The Debian packages each command needs; sourced by the other scripts.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-wine fonts-liberation2 fonts-blankenburg)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
+               clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)

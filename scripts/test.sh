@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds Runovník with its tests and runs every one of them.
+# Builds Runovník with its tests and runs every check: the test suite, static
+# analysis, the suite again under the sanitizers, and a bounded fuzzing run.
+# --quick runs the test suite alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${TEST_PACKAGES[@]}"
 
-werror=OFF
-[[ ${CI:-} == true ]] && werror=ON
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_WERROR="$werror" -DRUNOVNIK_BENCH=ON
+export RUNOVNIK_WERROR=OFF
+[[ ${CI:-} == true ]] && RUNOVNIK_WERROR=ON
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_WERROR="$RUNOVNIK_WERROR" -DRUNOVNIK_BENCH=ON
 cmake --build build/test --parallel "$(nproc)"
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+[[ ${1:-} == --quick ]] && exit 0
+
+bash scripts/static-analysis.sh build/test
+bash scripts/sanitizers.sh
+bash scripts/fuzz.sh "${RUNOVNIK_FUZZ_SECONDS:-30}"

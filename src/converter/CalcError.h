@@ -6,11 +6,17 @@
 
 namespace runovnik {
 
-// The one kind of failure a user action can meet. Its what() is the exact
-// message the user sees, before CompleteMessage adds the full stop.
+// The one kind of failure a user action can meet. Message() is the exact
+// text the user sees, before CompleteMessage adds the full stop; what() would
+// stop at a NUL character that a pasted cell text may hold.
 class CalcError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+    [[nodiscard]] const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 [[nodiscard]] CalcError NotAnInteger(std::string_view text);

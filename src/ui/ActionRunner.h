@@ -31,7 +31,7 @@ public:
         try {
             std::forward<Action>(action)();
         } catch (const CalcError& error) {
-            failure = QString::fromStdString(CompleteMessage(error.what()));
+            failure = QString::fromStdString(CompleteMessage(error.Message()));
         }
         Q_EMIT Changed();
         if (!failure.isNull())

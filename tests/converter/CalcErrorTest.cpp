@@ -22,11 +22,17 @@ TEST(CompleteMessage, FullStopOnlyAfterCharactersSortingAfterThePoint)
 
 TEST(CalcErrorMessages, QuoteTheWholeText)
 {
-    EXPECT_STREQ(NotAnInteger(" 1 2").what(), "' 1 2' is not a valid integer value");
-    EXPECT_STREQ(NotAFloat("1.5").what(), "'1.5' is not a valid floating point value");
-    EXPECT_STREQ(InvalidFloatOperation().what(), "Invalid floating point operation");
-    EXPECT_STREQ(FloatDivisionByZero().what(), "Floating point division by zero");
-    EXPECT_STREQ(FloatOverflow().what(), "Floating point overflow");
+    EXPECT_EQ(NotAnInteger(" 1 2").Message(), "' 1 2' is not a valid integer value");
+    EXPECT_EQ(NotAFloat("1.5").Message(), "'1.5' is not a valid floating point value");
+    EXPECT_EQ(InvalidFloatOperation().Message(), "Invalid floating point operation");
+    EXPECT_EQ(FloatDivisionByZero().Message(), "Floating point division by zero");
+    EXPECT_EQ(FloatOverflow().Message(), "Floating point overflow");
+}
+
+TEST(CalcErrorMessages, KeepATextWithANulCharacterWhole)
+{
+    const std::string pasted("1\0" "2", 3);
+    EXPECT_EQ(NotAnInteger(pasted).Message(), "'" + pasted + "' is not a valid integer value");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_P(IntegerCellRead, ValueOrExactMessage)
         (void)ReadIntegerCell(c.text);
         FAIL() << "accepted '" << c.text << "'";
     } catch (const CalcError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + c.text + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + c.text + "' is not a valid integer value");
     }
 }
 
@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerCellRead, ::testing::Values(
     CellCase{"ZeroXWithoutDigits",   "0x",           std::nullopt},
     CellCase{"HexBadDigit",          "$FG",          std::nullopt},
     CellCase{"HexTrailingSpace",     "$F ",          std::nullopt},
-    CellCase{"HexWithSpaces",        "  -x7fffffff", -2147483647}),
+    CellCase{"HexWithSpaces",        "  -x7fffffff", -2147483647},
+    CellCase{"NulInside",            std::string("1\0" "2", 3), std::nullopt}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

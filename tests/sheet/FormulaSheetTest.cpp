@@ -38,7 +38,7 @@ protected:
         try {
             action();
         } catch (const CalcError& error) {
-            return error.what();
+            return error.Message();
         }
         return "no failure";
     }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/sanitizers
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DRUNOVNIK_WERROR="${RUNOVNIK_WERROR:-OFF}" \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
