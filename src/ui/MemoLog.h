@@ -15,6 +15,8 @@ public:
 
 private:
     QPlainTextEdit* memo_ = nullptr;
+    bool emptyFirstLine_ = false; // an empty line was logged into the empty memo
+
 };
 
 } // namespace runovnik
