@@ -28,7 +28,7 @@ Program::Program()
       form2_(new TForm2(form1_.get())),
       form3_(new TForm3(form1_.get())),
       form4_(new TForm4(form1_.get())),
-      form5_(new TForm5(form1_.get()))
+      form5_(new TForm5(sheet_, actions_, form1_.get()))
 {
 }
 
