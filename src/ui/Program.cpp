@@ -25,7 +25,7 @@ void OpenModal(QDialog& window, ActionRunner& actions, std::function<void()> whe
 
 Program::Program()
     : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this)),
-      form2_(new TForm2(form1_.get())),
+      form2_(new TForm2(&OpenWithDesktop, form1_.get())),
       form3_(new TForm3(form1_.get())),
       form4_(new TForm4(form1_.get())),
       form5_(new TForm5(sheet_, actions_, form1_.get()))

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPainter;
+
 namespace runovnik {
 
 // The Help window.
@@ -10,6 +12,9 @@ class TForm3 : public QDialog {
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
+
+private:
+    static void FormPaint(QPainter& painter);
 };
 
 } // namespace runovnik
