@@ -67,7 +67,11 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
         MakeLabel(client, design);
     for (std::size_t i = 0; i < kTraitCount; ++i) {
         const TraitEntry& trait = TraitCatalogue[i];
-        boxes_[i] = MakeCheckBox(client, "CheckBox" + std::to_string(trait.CheckBox), trait.Caption, kBoxPlaces[i]);
+        QCheckBox* box = MakeCheckBox(client, "CheckBox" + std::to_string(trait.CheckBox), trait.Caption, kBoxPlaces[i]);
+        // Qt's indicator takes more room than the design allowed for, and a
+        // cost cut off at the right edge would hide what the trait adds.
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        boxes_[i] = box;
     }
     QPushButton* storno = MakeButton(client, kStorno, true);
     QPushButton* pouzit = MakeButton(client, kPouzit, true);
