@@ -11,6 +11,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 namespace runovnik {
 
 namespace {

@@ -84,7 +84,7 @@ TEST_F(TraitsWindowTest, NothingTickedLogsAnEmptyLine)
 
 struct CloseCase {
     const char* name;
-    std::function<void(WindowFixture&, TForm5&)> close;
+    std::function<void(TForm5&)> close;
 };
 
 class TraitsWindowClosing : public TraitsWindowTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -95,7 +95,7 @@ TEST_P(TraitsWindowClosing, ChangesNothingButTheSphereIsRecomputed)
     // A sphere that the rule would not give shows whether it was recomputed.
     program().Sheet().cells.Label17 = "9";
     Tick({1, 16});
-    GetParam().close(*this, traits());
+    GetParam().close(traits());
     QCoreApplication::processEvents();
     EXPECT_FALSE(traits().isVisible());
     EXPECT_EQ(Main(QStringLiteral("Label15")), QStringLiteral("3"));
@@ -110,10 +110,10 @@ TEST_P(TraitsWindowClosing, ChangesNothingButTheSphereIsRecomputed)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Ways, TraitsWindowClosing, ::testing::Values(
-    CloseCase{"Storno",   [](WindowFixture&, TForm5& w) {
+    CloseCase{"Storno",   [](TForm5& w) {
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Button1")), Qt::LeftButton); }},
-    CloseCase{"CloseBox", [](WindowFixture&, TForm5& w) { w.close(); }},
-    CloseCase{"Escape",   [](WindowFixture&, TForm5& w) { QTest::keyClick(&w, Qt::Key_Escape); }}
+    CloseCase{"CloseBox", [](TForm5& w) { w.close(); }},
+    CloseCase{"Escape",   [](TForm5& w) { QTest::keyClick(&w, Qt::Key_Escape); }}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
