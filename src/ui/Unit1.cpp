@@ -3,6 +3,7 @@
 #include "converter/ConverterCells.h"
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
+#include "ui/Accessibility.h"
 #include "ui/ActionRunner.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -123,6 +124,49 @@ constexpr std::string_view kTabOrder[] = {
     "Memo1", "Button25", "Button26",
 };
 
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Label1",   "", "Název formule"},
+    {"Label15",  "", "Náročnost"},
+    {"Label17",  "", "Sféra"},
+    {"Label13",  "", "Náklonnost"},
+    {"Edit1",    "Vyvolání", ""},
+    {"Edit2",    "Poloměr", ""},          {"Button1",  "Snížit poloměr", ""},
+    {"Button6",  "Zvýšit poloměr", ""},
+    {"Edit3",    "Doba trvání", ""},      {"Button2",  "Snížit dobu trvání", ""},
+    {"Button7",  "Zvýšit dobu trvání", ""},
+    {"Edit4",    "Síla", ""},             {"Button3",  "Snížit sílu", ""},
+    {"Button8",  "Zvýšit sílu", ""},
+    {"Edit5",    "Detailnost", ""},       {"Button4",  "Snížit detailnost", ""},
+    {"Button9",  "Zvýšit detailnost", ""},
+    {"Edit6",    "Změna velikosti", ""},  {"Button5",  "Snížit změnu velikosti", ""},
+    {"Button10", "Zvýšit změnu velikosti", ""},
+    {"Edit7",    "Jas", ""},              {"Button11", "Snížit jas", ""},
+    {"Button15", "Zvýšit jas", ""},
+    {"Edit8",    "Rychlost", ""},         {"Button12", "Snížit rychlost", ""},
+    {"Button16", "Zvýšit rychlost", ""},
+    {"Edit9",    "Transpozice", ""},      {"Button13", "Snížit transpozici", ""},
+    {"Button17", "Zvýšit transpozici", ""},
+    {"Edit10",   "Útočnost", ""},         {"Button14", "Snížit útočnost", ""},
+    {"Button18", "Zvýšit útočnost", ""},
+    {"Edit11",   "Bonus vzdálenosti", ""},
+    {"Button19", "Převést bonus vzdálenosti na metry", ""},
+    {"Button20", "Převést metry na bonus vzdálenosti", ""},
+    {"Edit12",   "Vzdálenost v metrech", ""},
+    {"Edit13",   "Bonus hmotnosti", ""},
+    {"Button21", "Převést bonus hmotnosti na kilogramy", ""},
+    {"Button22", "Převést kilogramy na bonus hmotnosti", ""},
+    {"Edit14",   "Hmotnost v kilogramech", ""},
+    {"Edit15",   "Bonus času", ""},
+    {"Button23", "Převést bonus času na roky až kola", ""},
+    {"Button24", "Převést roky až kola na bonus času", ""},
+    {"Edit21",   "Roky", ""},             {"Edit20",   "Měsíce", ""},
+    {"Edit19",   "Dny", ""},              {"Edit18",   "Hodiny", ""},
+    {"Edit17",   "Minuty", ""},           {"Edit16",   "Kola", ""},
+    {"Memo1",    "Rysy a Modifikátory", ""},
+    {"Button25", "Modifikuj formuli", ""},
+    {"Button26", "Smaž vše", ""},
+};
+
 constexpr QSize kClientSize = DesignedClientSize(678, 289, true);
 
 QString EditName(int number) { return QStringLiteral("Edit%1").arg(number); }
@@ -147,6 +191,7 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     BuildConverterArea(client);
     BuildBottomArea(client);
     SetTabOrder();
+    ApplyAccessibleTexts(*this, kAccessibleTexts);
     log.Attach(memo_);
 
     move(105, 181);
