@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -127,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatAmountWrite, ::testing::Values(
     FormatCase{"SmallestDenormal",     LDBL_TRUE_MIN,          ",", "3,64519953188247E-4951"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// The window toolkit adopts the user's locale for the C library; the
+// converter's texts must not follow it.
+TEST(AmountText, ProcessLocaleHasNoSay)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "cs_CZ.UTF-8"))
+        GTEST_SKIP() << "no Czech locale installed";
+    EXPECT_EQ(ParseAmount("1.5", "."), 1.5L);
+    EXPECT_EQ(FormatAmount(1.5L, "."), "1.5");
+    EXPECT_EQ(FormatAmount(1e-7L, "."), "1E-7");
+    std::setlocale(LC_ALL, previous.c_str());
+}
 
 } // namespace
 } // namespace runovnik
