@@ -40,9 +40,10 @@ long double BonusPower(std::int64_t exponent)
 
 std::int64_t RoundToInt64(long double value)
 {
-    const long double rounded = std::nearbyint(value);
     // 2^63 is exact in extended precision; NaN fails both comparisons.
-    if (!(rounded >= -0x1p63L && rounded < 0x1p63L))
+    constexpr long double kLimit = 9223372036854775808.0L;
+    const long double rounded = std::nearbyint(value);
+    if (!(rounded >= -kLimit && rounded < kLimit))
         throw InvalidFloatOperation();
     return static_cast<std::int64_t>(rounded);
 }

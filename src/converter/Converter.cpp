@@ -51,10 +51,11 @@ void BonusToAmount(ConverterCells& cells, const AmountRow& row, std::string_view
 
 void AmountToBonus(ConverterCells& cells, const AmountRow& row, std::string_view separator)
 {
+    // The amount is held as a double, as the user's figures need no more.
     const auto amount = static_cast<double>(ParseAmount(cells.*row.Amount, separator));
     if (std::isinf(amount))
         throw FloatOverflow();
-    cells.*row.Bonus = WriteIntegerCell(RoundToInt64(LogBonus(amount, row.Shift)));
+    cells.*row.Bonus = WriteIntegerCell(RoundToInt64(LogBonus(static_cast<long double>(amount), row.Shift)));
 }
 
 } // namespace
