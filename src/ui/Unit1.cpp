@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "converter/Converter.h"
 #include "converter/ConverterCells.h"
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
@@ -12,6 +13,8 @@
 #include "ui/WindowHost.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -113,6 +116,14 @@ constexpr ConverterCell kConverterCells[] = {
     {17, &ConverterCells::Edit17}, {18, &ConverterCells::Edit18}, {19, &ConverterCells::Edit19},
     {20, &ConverterCells::Edit20}, {21, &ConverterCells::Edit21},
 };
+using ConverterAction = void (*)(ConverterCells& cells, std::string_view separator);
+struct ConverterButtonAction { int Button; ConverterAction Action; };
+
+constexpr ConverterButtonAction kConverterActions[] = {
+    {19, &BonusToMetres}, {20, &MetresToBonus}, {21, &BonusToKilograms}, {22, &KilogramsToBonus},
+    {23, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); }},
+    {24, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); }},
+};
 // clang-format on
 
 constexpr std::string_view kTabOrder[] = {
@@ -171,11 +182,18 @@ constexpr QSize kClientSize = DesignedClientSize(678, 289, true);
 
 QString EditName(int number) { return QStringLiteral("Edit%1").arg(number); }
 
+std::string DecimalSeparatorOf(const QLocale& locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.isEmpty() ? std::string(".") : point.toStdString();
+}
+
 } // namespace
 
 TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, ActionRunner& actions,
                WindowHost& windows)
-    : sheet_(sheet), converter_(converter), actions_(actions), windows_(windows)
+    : sheet_(sheet), converter_(converter), actions_(actions), windows_(windows),
+      decimalSeparator_(DecimalSeparatorOf(QLocale()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Runovník"));
@@ -271,6 +289,11 @@ void TForm1::BuildConverterArea(QWidget* client)
         connect(edit, &QLineEdit::textEdited, this,
                 [this, text](const QString& typed) { converter_.*text = typed.toStdString(); });
     }
+    for (const ConverterButtonAction& button : kConverterActions) {
+        connect(ConverterButton(button.Button), &QPushButton::clicked, this, [this, action = button.Action] {
+            actions_.Run([this, action] { action(converter_, decimalSeparator_); });
+        });
+    }
 }
 
 void TForm1::BuildBottomArea(QWidget* client)
@@ -308,6 +331,15 @@ void TForm1::FindButtons(QWidget* client)
 QPushButton* TForm1::ConverterButton(int number) const
 {
     return buttons_.at(static_cast<std::size_t>(number - 1));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // Qt's default locale is the one of start-up; a later change of the
+    // user's settings shows in the system locale.
+    if (event->type() == QEvent::LocaleChange)
+        decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::FormPaint(QPainter& painter)

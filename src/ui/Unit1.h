@@ -3,8 +3,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 class QAction;
+class QEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,6 +37,9 @@ public:
     // Lets the converter's buttons run their operations.
     QPushButton* ConverterButton(int number) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildMenu();
     void BuildFormulaArea(QWidget* client);
@@ -48,6 +53,8 @@ private:
     ConverterCells& converter_;
     ActionRunner& actions_;
     WindowHost& windows_;
+    // The user's decimal symbol, which the converter reads and writes.
+    std::string decimalSeparator_;
 
     QLabel* label1_ = nullptr;
     QLabel* label13_ = nullptr;

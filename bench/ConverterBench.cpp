@@ -1,0 +1,71 @@
+#include "converter/Amount.h"
+#include "converter/BonusScale.h"
+#include "converter/CalcError.h"
+#include "converter/Converter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cfloat>
+#include <string>
+
+namespace runovnik {
+namespace {
+
+void BM_BonusPower(benchmark::State& state)
+{
+    const std::int64_t exponent = state.range(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BonusPower(exponent));
+}
+BENCHMARK(BM_BonusPower)->Arg(1)->Arg(20)->Arg(300)->Arg(-46)->Arg(98655);
+
+void ParseText(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseAmount(text, ","));
+}
+BENCHMARK_CAPTURE(ParseText, Short, std::string("1,12"));
+BENCHMARK_CAPTURE(ParseText, LargestDouble, std::string("1,7976931348623158e308"));
+BENCHMARK_CAPTURE(ParseText, Denormal, std::string("1e-4940"));
+
+void FormatValue(benchmark::State& state, long double value)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatAmount(value, ","));
+}
+BENCHMARK_CAPTURE(FormatValue, Hundredths, 1.12L);
+BENCHMARK_CAPTURE(FormatValue, FifteenDigits, 995077888727320.0L);
+// Next to a tie the digits are decided on the whole expansion.
+BENCHMARK_CAPTURE(FormatValue, Tie, 1000000000000005.0L);
+BENCHMARK_CAPTURE(FormatValue, DenormalTie, LDBL_TRUE_MIN * 5);
+
+using Operation = void (*)(ConverterCells&, std::string_view);
+
+void Convert(benchmark::State& state, Operation operation, std::string ConverterCells::*input, std::string text)
+{
+    ConverterCells cells;
+    for (auto _ : state) {
+        cells.*input = text;
+        try {
+            operation(cells, ",");
+        } catch (const CalcError& error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+}
+BENCHMARK_CAPTURE(Convert, BonusToMetres, &BonusToMetres, &ConverterCells::Edit11, std::string("300"));
+BENCHMARK_CAPTURE(Convert, MetresToBonus, &MetresToBonus, &ConverterCells::Edit12, std::string("0,5"));
+BENCHMARK_CAPTURE(Convert, BonusToKilograms, &BonusToKilograms, &ConverterCells::Edit13, std::string("1"));
+BENCHMARK_CAPTURE(Convert, KilogramsToBonus, &KilogramsToBonus, &ConverterCells::Edit14, std::string("100"));
+BENCHMARK_CAPTURE(Convert, BonusToTime, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); },
+                  &ConverterCells::Edit15, std::string("186"));
+BENCHMARK_CAPTURE(Convert, TimeToBonus, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); },
+                  &ConverterCells::Edit21, std::string("1370"));
+// A failure costs the throw as well.
+BENCHMARK_CAPTURE(Convert, BonusToMetresFailing, &BonusToMetres, &ConverterCells::Edit11, std::string("340"));
+
+} // namespace
+} // namespace runovnik
+
+BENCHMARK_MAIN();
