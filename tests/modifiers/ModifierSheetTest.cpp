@@ -42,7 +42,7 @@ std::string MessageOf(const std::function<void()>& action)
     try {
         action();
     } catch (const CalcError& error) {
-        return error.what();
+        return error.Message();
     }
     return "no failure";
 }
