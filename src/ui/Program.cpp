@@ -27,15 +27,16 @@ Program::Program()
     : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this)),
       form2_(new TForm2(&OpenWithDesktop, form1_.get())),
       form3_(new TForm3(form1_.get())),
-      form4_(new TForm4(form1_.get())),
+      form4_(new TForm4(modifiers_, actions_, form1_.get())),
       form5_(new TForm5(sheet_, actions_, form1_.get()))
 {
 }
 
 Program::~Program() = default;
 
-void Program::ShowModifiers(const ModifierFlags& /*enabledItems*/, std::function<void()> whenClosed)
+void Program::ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed)
 {
+    modifiers_.cells.MenuItemEnabled = enabledItems;
     OpenModal(*form4_, actions_, std::move(whenClosed));
 }
 

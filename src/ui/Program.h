@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/ConverterCells.h"
+#include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaSheet.h"
 #include "ui/ActionRunner.h"
 #include "ui/MemoLog.h"
@@ -32,6 +33,7 @@ public:
 
     ActionRunner& Actions() { return actions_; }
     FormulaSheet& Sheet() { return sheet_; }
+    ModifierSheet& Modifiers() { return modifiers_; }
     ConverterCells& Converter() { return converter_; }
     TForm1& Form1() { return *form1_; }
     TForm2& Form2() { return *form2_; }
@@ -44,6 +46,7 @@ private:
     ConverterCells converter_;
     MemoLog log_;
     FormulaSheet sheet_{log_, converter_};
+    ModifierSheet modifiers_{sheet_};
     std::unique_ptr<TForm1> form1_;
     TForm2* form2_ = nullptr; // owned by the main window
     TForm3* form3_ = nullptr; // owned by the main window

@@ -1,12 +1,225 @@
 #include "ui/Unit4.h"
 
+#include "modifiers/ModifierCatalogue.h"
+#include "modifiers/ModifierSheet.h"
+#include "ui/ActionRunner.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/WindowFrame.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <string>
+#include <vector>
+
 namespace runovnik {
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent)
+namespace {
+
+// clang-format off
+constexpr LabelDesign kLabels[] = {
+    // name       caption                   left top  w    h   px  bold
+    {"Label1",  "Vyberte Modifikátor:",     {  8,   0, 213, 29}, 23},
+    {"Label15", "+ Náročnosti:",            {248,   0, 100, 20}, 16},
+    {"Label18", "",                         {360,   0,   4, 20}, 16},
+    {"Label17", "- Náklonnosti:",           {248,  16, 102, 20}, 16},
+    {"Label19", "",                         {356,  16,   4, 20}, 16},
+    {"Label8",  "+ Vyvolání:",              {248,  32,  81, 20}, 16},
+    {"Label20", "",                         {356,  32,   4, 20}, 16},
+    {"Label21", "Celk. Nár:",               {384,   0,  73, 20}, 16},
+    {"Label23", "",                         {468,   0,   4, 20}, 16},
+    {"Label22", "Celk. Sféra:",             {384,  16,  86, 20}, 16},
+    {"Label24", "",                         {468,  16,   4, 20}, 16},
+    {"Label12", "Bariéra:",                 {184,  40,  45, 13}, 11, true},
+};
+
+// One parameter row: caption label, value cell, minus, plus and the barrier
+// box, all on the row's top line. Names and captions follow the sheet's rows.
+struct RowDesign {
+    int Top, CaptionLeft, CaptionWidth, ValueLeft, MinusLeft, PlusLeft;
+    int BoxLeft; // 0: no box
+};
+
+constexpr RowDesign kRows[] = {
+    // top  caption  width  value  minus  plus  box
+    {  48,    8,     41,     80,   112,   128,    0},  //  1 "Poloměr:"
+    {  64,    8,     65,     80,   112,   128,    0},  //  2 "Práh citlivosti:"
+    {  80,    8,     21,     80,   112,   128,    0},  //  3 "Síla:"
+    {  96,    8,     35,     80,   112,   128,    0},  //  4 "Kvalita:"
+    { 112,    8,     31,     80,   112,   128,    0},  //  5 "Počet:"
+    { 128,    8,     45,     80,   112,   128,    0},  //  6 "Odolnost:"
+    {  56,  208,     73,    296,   328,   344,  368},  //  7 "+ Neviditelnost:"
+    {  72,  208,     76,    296,   328,   344,  369},  //  8 "+ Neslyšitelnost:"
+    {  88,  208,     79,    296,   328,   344,  369},  //  9 "+ Nevycítitelnost"
+    { 104,  184,     64,    272,   304,   320,    0},  // 10 "Neviditelnost:"
+    { 120,  184,     44,    272,   304,   320,    0},  // 11 "Rychlost:"
+    { 136,  184,     46,    272,   304,   320,    0},  // 12 "Útočnost:"
+};
+
+constexpr ButtonDesign kStorno = {"Button1", "Storno", {312, 160, 75, 25}};
+constexpr ButtonDesign kPridej = {"Button2", "Přidej", {392, 160, 75, 25}};
+// clang-format on
+
+constexpr char kBoxCaption[] = "Použij za +3 k Nár.";
+constexpr QSize kClientSize = DesignedClientSize(498, 237, true);
+
+QString Numbered(const char* kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
+
+} // namespace
+
+TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), sheet_(sheet), actions_(actions)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Modifikátory"));
-    resize(498 - 8, 237 - 27);
+    setFont(SansFont(11));
+
+    auto* bar = new QMenuBar(this);
+    BuildMenu(bar);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientSize);
+    BuildControls(client);
+    SetTabOrder();
+
+    // The controls keep their places however the window is sized.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    layout->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    move(287, 174);
+    resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
+    connect(&actions_, &ActionRunner::Changed, this, &TForm4::Refresh);
+    Refresh();
+}
+
+void TForm4::BuildMenu(QMenuBar* bar)
+{
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* menu = bar->addMenu(QStringLiteral("Modifikátor"));
+    menu->setObjectName(QStringLiteral("Modifiktor1"));
+    menu->menuAction()->setObjectName(QStringLiteral("Modifiktor1"));
+    for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i) {
+        const ModifierEntry& entry = ModifierCatalogue[i];
+        // Names hold no '&', so Qt makes no accelerator of them.
+        QAction* item = menu->addAction(ToQString(entry.Name));
+        item->setObjectName(ToQString(entry.MenuItem));
+        connect(item, &QAction::triggered, this,
+                [this, &entry] { actions_.Run([&] { sheet_.ChooseModifier(entry); }); });
+        items_.at(i) = item;
+    }
+}
+
+void TForm4::BuildControls(QWidget* client)
+{
+    for (const LabelDesign& design : kLabels) {
+        QLabel* label = MakeLabel(client, design);
+        if (design.Name == "Label1")
+            label1_ = label;
+        else if (design.Name == "Label18")
+            label18_ = label;
+        else if (design.Name == "Label19")
+            label19_ = label;
+        else if (design.Name == "Label20")
+            label20_ = label;
+        else if (design.Name == "Label23")
+            label23_ = label;
+        else if (design.Name == "Label24")
+            label24_ = label;
+    }
+
+    for (std::size_t i = 0; i < kModifierRows; ++i) {
+        const RowDesign& design = kRows[i];
+        const ModifierRowControls& controls = kModifierRowControls[i];
+        const int row = static_cast<int>(i) + 1;
+        const std::string captionName = Numbered("Label", controls.CaptionLabel).toStdString();
+        MakeLabel(client, {captionName, controls.Caption, {design.CaptionLeft, design.Top, design.CaptionWidth, 13}});
+
+        const std::string editName = Numbered("Edit", controls.ValueEdit).toStdString();
+        edits_.at(static_cast<std::size_t>(controls.ValueEdit - 1)) =
+            MakeEdit(client, editName, {design.ValueLeft, design.Top, 25, 21}, false);
+
+        const std::string minusName = Numbered("Button", controls.MinusButton).toStdString();
+        QPushButton* minus = MakeButton(client, {minusName, "-", {design.MinusLeft, design.Top, 17, 17}}, false);
+        buttons_.at(static_cast<std::size_t>(controls.MinusButton - 1)) = minus;
+        connect(minus, &QPushButton::clicked, this,
+                [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
+
+        const std::string plusName = Numbered("Button", controls.PlusButton).toStdString();
+        QPushButton* plus = MakeButton(client, {plusName, "+", {design.PlusLeft, design.Top, 17, 17}}, false);
+        buttons_.at(static_cast<std::size_t>(controls.PlusButton - 1)) = plus;
+        connect(plus, &QPushButton::clicked, this,
+                [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
+
+        if (design.BoxLeft != 0) {
+            const int box = row - kFirstBarrierRow + 1;
+            const std::string boxName = Numbered("CheckBox", box).toStdString();
+            QCheckBox* check = MakeCheckBox(client, boxName, kBoxCaption, {design.BoxLeft, design.Top, 121, 17});
+            check->setEnabled(false);
+            boxes_.at(static_cast<std::size_t>(box - 1)) = check;
+            // Only the player's clicks run the rule; the refresh's setChecked emits no clicked().
+            connect(check, &QCheckBox::clicked, this,
+                    [this, box] { actions_.Run([this, box] { sheet_.BarrierRule(box); }); });
+        }
+    }
+
+    buttons_[0] = MakeButton(client, kStorno, true);
+    connect(buttons_[0], &QPushButton::clicked, this, &QDialog::reject);
+    buttons_[1] = MakeButton(client, kPridej, false);
+    connect(buttons_[1], &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
+}
+
+void TForm4::SetTabOrder()
+{
+    std::vector<QWidget*> order{buttons_[0], buttons_[1]};
+    for (std::size_t i = 0; i < 6; ++i)
+        order.push_back(edits_.at(i));
+    for (QPushButton* button : buttons_)
+        if (button && button != buttons_[0] && button != buttons_[1])
+            order.push_back(button);
+    for (QCheckBox* box : boxes_)
+        order.push_back(box);
+    for (std::size_t i = 6; i < edits_.size(); ++i)
+        order.push_back(edits_.at(i));
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        actions_.Run([this] { sheet_.OpeningReset(); });
+}
+
+void TForm4::Refresh()
+{
+    const ModifierCells& cells = sheet_.cells;
+    ShowText(label1_, ToQString(cells.Label1));
+    ShowText(label18_, ToQString(cells.Label18));
+    ShowText(label19_, ToQString(cells.Label19));
+    ShowText(label20_, ToQString(cells.Label20));
+    ShowText(label23_, ToQString(cells.Label23));
+    ShowText(label24_, ToQString(cells.Label24));
+    for (const ModifierRowControls& row : kModifierRowControls) {
+        ShowText(edits_.at(static_cast<std::size_t>(row.ValueEdit - 1)), ToQString(cells.Edit(row.ValueEdit)));
+        buttons_.at(static_cast<std::size_t>(row.MinusButton - 1))->setEnabled(cells.ButtonEnabled(row.MinusButton));
+        buttons_.at(static_cast<std::size_t>(row.PlusButton - 1))->setEnabled(cells.ButtonEnabled(row.PlusButton));
+    }
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+        boxes_.at(k)->setEnabled(cells.CheckBoxEnabled.at(k));
+        boxes_.at(k)->setChecked(cells.CheckBoxChecked.at(k));
+    }
+    buttons_[1]->setEnabled(cells.Button2Enabled);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        items_.at(i)->setEnabled(cells.MenuItemEnabled.at(i));
 }
 
 } // namespace runovnik

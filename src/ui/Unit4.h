@@ -2,14 +2,54 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QShowEvent;
+
 namespace runovnik {
 
-// The modifier window.
+class ActionRunner;
+class ModifierSheet;
+
+// The modifier window: choose a modifier, step its rows, add it to the formula.
 class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent = nullptr);
+
+    // Shows every cell and flag of the sheet.
+    void Refresh();
+
+protected:
+    // Each opening starts from the reset; a window merely activated again
+    // (say, after a message box over it) keeps what it shows.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildMenu(QMenuBar* bar);
+    void BuildControls(QWidget* client);
+    void SetTabOrder();
+
+    ModifierSheet& sheet_;
+    ActionRunner& actions_;
+
+    QLabel* label1_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QLabel* label19_ = nullptr;
+    QLabel* label20_ = nullptr;
+    QLabel* label23_ = nullptr;
+    QLabel* label24_ = nullptr;
+    std::array<QLineEdit*, 12> edits_{};    // Edit1 ... Edit12
+    std::array<QPushButton*, 28> buttons_{}; // Button1 ... Button28; Button10 and Button22 do not exist
+    std::array<QCheckBox*, 3> boxes_{};      // CheckBox1 ... CheckBox3
+    std::array<QAction*, 18> items_{};       // Barv ... Vune
 };
 
 } // namespace runovnik

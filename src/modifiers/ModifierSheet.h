@@ -1,0 +1,105 @@
+#pragma once
+
+#include "modifiers/ModifierEntry.h"
+#include "sheet/FormulaSheet.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace runovnik {
+
+inline constexpr std::size_t kBarrierBoxes = 3;
+inline constexpr std::size_t kModifierButtons = 28; // Button1 ... Button28
+inline constexpr int kThresholdRow = 2;             // steps move the difficulty against the value
+inline constexpr int kFirstBarrierRow = 7;          // rows 7-9 belong to CheckBox1 ... CheckBox3
+
+// The controls of one row of the modifier window, by their numbers.
+struct ModifierRowControls {
+    std::string_view Caption; // as the log line quotes it
+    int CaptionLabel;         // LabelN
+    int ValueEdit;            // EditN
+    int MinusButton;          // ButtonN
+    int PlusButton;           // ButtonN
+};
+
+// clang-format off
+inline constexpr std::array<ModifierRowControls, kModifierRows> kModifierRowControls{{
+    // caption                label  value  minus  plus
+    {"Poloměr:",               2,     1,     3,     4},  //  1
+    {"Práh citlivosti:",       3,     2,     5,    17},  //  2
+    {"Síla:",                  4,     3,     6,    18},  //  3
+    {"Kvalita:",               5,     4,     7,    19},  //  4
+    {"Počet:",                 6,     5,     8,    20},  //  5
+    {"Odolnost:",              7,     6,     9,    21},  //  6
+    {"+ Neviditelnost:",       9,     7,    11,    23},  //  7, CheckBox1
+    {"+ Neslyšitelnost:",     10,     8,    12,    24},  //  8, CheckBox2
+    {"+ Nevycítitelnost",     11,     9,    13,    25},  //  9, CheckBox3
+    {"Neviditelnost:",        13,    10,    14,    26},  // 10
+    {"Rychlost:",             14,    11,    15,    27},  // 11
+    {"Útočnost:",             16,    12,    16,    28},  // 12
+}};
+// clang-format on
+
+inline constexpr char kNoModifierTitle[] = "Vyberte Modifikátor";
+inline constexpr char kModifierDesignTitle[] = "Vyberte Modifikátor:";
+
+[[nodiscard]] constexpr ModifierFlags AllModifiers()
+{
+    ModifierFlags flags{};
+    flags.fill(true);
+    return flags;
+}
+
+// What the modifier window shows, named after its controls; it starts as the
+// window's design has it.
+struct ModifierCells {
+    std::string Label1 = kModifierDesignTitle;
+    std::string Label18; // own difficulty
+    std::string Label19; // inclination change
+    std::string Label20; // invocation change
+    std::string Label23; // total difficulty
+    std::string Label24; // total sphere
+    std::array<std::string, kModifierRows> Edits; // Edit1 ... Edit12
+    // By button number; Button1 ("Storno"), Button2, Button10 and Button22 have no slot in use.
+    std::array<bool, kModifierButtons> StepButtonEnabled{};
+    std::array<bool, kBarrierBoxes> CheckBoxEnabled{}; // CheckBox1 ... CheckBox3
+    std::array<bool, kBarrierBoxes> CheckBoxChecked{};
+    bool Button2Enabled = false; // "Přidej"
+    ModifierFlags MenuItemEnabled = AllModifiers(); // Barv ... Vune
+
+    [[nodiscard]] std::string& Edit(int n) { return Edits.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] const std::string& Edit(int n) const { return Edits.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] bool& ButtonEnabled(int n);
+    [[nodiscard]] bool ButtonEnabled(int n) const;
+};
+
+// The modifier window's state and rules. It reads the main window's
+// difficulty, sphere and sphere fields, and writes back only the difficulty,
+// the sphere and one log line per "Přidej". Every operation writes in a fixed
+// order, so a failed read leaves exactly the writes made before it.
+class ModifierSheet {
+public:
+    explicit ModifierSheet(FormulaSheet& formula) : formula_(formula) {}
+
+    void OpeningReset();
+    void ChooseModifier(const ModifierEntry& entry);
+    void StepDown(int row); // row 1 ... 12
+    void StepUp(int row);   // row 1 ... 12
+    // A click on box 1 ... 3: flips its tick, then puts its row to use or
+    // takes it back, as the row's plus button says.
+    void BarrierRule(int box);
+    void UpdateTotals();
+    void Add(); // "Přidej"
+
+    ModifierCells cells;
+    std::array<std::int32_t, kModifierRows> ModStepCost{};
+    std::array<std::int32_t, kModifierRows> ModStepSize{};
+    std::array<std::int32_t, kModifierRows> ModStepCount{};
+
+private:
+    FormulaSheet& formula_;
+};
+
+} // namespace runovnik
