@@ -2,4 +2,4 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-wine fonts-liberation2 fonts-blankenburg)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-               clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck xvfb libx11-dev libxdamage-dev)
+               clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck xvfb libx11-dev libxdamage-dev valgrind)

@@ -1,0 +1,124 @@
+// Runs one whole click of a kind (the mouse press and release, the rules, the
+// refresh of every window and its repaint) with callgrind collecting only
+// around it. Run under `valgrind --tool=callgrind --collect-atstart=no`;
+// bench/click-cost.sh does that for every kind and prints the table.
+#include "ui/Fonts.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using runovnik::Program;
+
+void Trigger(QWidget& window, const char* name)
+{
+    window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    QCoreApplication::processEvents();
+}
+
+void Click(QWidget& window, const char* name)
+{
+    QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void Type(QWidget& window, const char* name, const char* text)
+{
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    edit->setFocus();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+    QCoreApplication::processEvents();
+}
+
+struct ClickKind {
+    std::string_view Name;
+    std::function<void(Program&)> Prepare;
+    std::function<void(Program&)> Click;
+};
+
+const ClickKind kKinds[] = {
+    {"choose-formula", [](Program&) {}, [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); }},
+    {"step", [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); }, [](Program& p) { Click(p.Form1(), "Button6"); }},
+    {"clear-all", [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); }, [](Program& p) { Click(p.Form1(), "Button26"); }},
+    {"bonus-to-metres", [](Program& p) { Type(p.Form1(), "Edit11", "20"); },
+     [](Program& p) { Click(p.Form1(), "Button19"); }},
+    {"metres-to-bonus", [](Program& p) { Type(p.Form1(), "Edit12", "10"); },
+     [](Program& p) { Click(p.Form1(), "Button20"); }},
+    {"bonus-to-kilograms", [](Program& p) { Type(p.Form1(), "Edit13", "20"); },
+     [](Program& p) { Click(p.Form1(), "Button21"); }},
+    {"kilograms-to-bonus", [](Program& p) { Type(p.Form1(), "Edit14", "100"); },
+     [](Program& p) { Click(p.Form1(), "Button22"); }},
+    {"bonus-to-time", [](Program& p) { Type(p.Form1(), "Edit15", "150"); },
+     [](Program& p) { Click(p.Form1(), "Button23"); }},
+    {"time-to-bonus", [](Program& p) { Type(p.Form1(), "Edit18", "1"); Type(p.Form1(), "Edit17", "5"); },
+     [](Program& p) { Click(p.Form1(), "Button24"); }},
+    {"choose-modifier",
+     [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); Click(p.Form1(), "Button25"); },
+     [](Program& p) { Trigger(p.Form4(), "Mask"); }},
+    {"modifier-step",
+     [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); Click(p.Form1(), "Button25"); Trigger(p.Form4(), "Filt"); },
+     [](Program& p) { Click(p.Form4(), "Button19"); }},
+    {"box-rule",
+     [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); Click(p.Form1(), "Button25"); Trigger(p.Form4(), "Mask"); },
+     [](Program& p) { Click(p.Form4(), "CheckBox1"); }},
+    {"pridej",
+     [](Program& p) { Trigger(p.Form1(), "Oprogramu1"); Click(p.Form1(), "Button25"); Trigger(p.Form4(), "Filt"); },
+     [](Program& p) { Click(p.Form4(), "Button2"); }},
+    {"pouzit",
+     [](Program& p) {
+         Trigger(p.Form1(), "Oprogramu1");
+         Trigger(p.Form1(), "Rysy1");
+         Click(p.Form5(), "CheckBox1");
+     },
+     [](Program& p) { Click(p.Form5(), "Button2"); }},
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    runovnik::LoadFonts();
+    const std::string_view wanted = argc > 1 ? argv[1] : "";
+    for (const ClickKind& kind : kKinds) {
+        if (wanted == "--list") {
+            std::printf("%.*s\n", static_cast<int>(kind.Name.size()), kind.Name.data());
+            continue;
+        }
+        if (kind.Name != wanted)
+            continue;
+        // A first program takes Qt's one-time set-up of the widgets involved,
+        // so that what is counted is a click.
+        for (const bool counted : {false, true}) {
+            Program program;
+            program.Actions().SetErrorDisplay([](const QString&) {});
+            program.Form1().show();
+            QCoreApplication::processEvents();
+            kind.Prepare(program);
+            if (counted)
+                CALLGRIND_TOGGLE_COLLECT;
+            kind.Click(program);
+            if (counted)
+                CALLGRIND_TOGGLE_COLLECT;
+        }
+        return 0;
+    }
+    return wanted == "--list" ? 0 : 2;
+}

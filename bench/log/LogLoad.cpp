@@ -1,0 +1,61 @@
+// 100,000 log lines appended by "Přidej" through the real windows, timed per
+// thousand: the cost of an append has to stay flat however long the log is.
+#include "ui/Fonts.h"
+#include "ui/Program.h"
+#include "ui/Unit1.h"
+#include "ui/Unit4.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    runovnik::LoadFonts();
+    constexpr int kLines = 100'000;
+    constexpr int kBatch = 1'000;
+
+    runovnik::Program program;
+    program.Form1().show();
+    program.Form1().findChild<QAction*>(QStringLiteral("Oprogramu1"))->trigger();
+    QTest::mouseClick(program.Form1().findChild<QPushButton*>(QStringLiteral("Button25")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    program.Form4().findChild<QAction*>(QStringLiteral("Filt"))->trigger();
+    auto* add = program.Form4().findChild<QPushButton*>(QStringLiteral("Button2"));
+
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> batchMs;
+    for (int batch = 0; batch < kLines / kBatch; ++batch) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        batchMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+
+    const auto* memo = program.Form1().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    std::printf("lines in the log: %d\n", memo->document()->blockCount());
+    std::printf("%10s %12s\n", "lines", "ms/1000");
+    for (std::size_t i = 0; i < batchMs.size(); ++i)
+        if (i % 10 == 0 || i + 1 == batchMs.size())
+            std::printf("%10zu %12.1f\n", (i + 1) * kBatch, batchMs[i]);
+    // The first batch also pays for the window's first layout; compare it
+    // with the last as the target asks, and show the median alongside.
+    std::vector<double> sorted = batchMs;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("last/first thousand: %.2f (target <= 1.5); median batch %.1f ms\n",
+                batchMs.back() / batchMs.front(), sorted[sorted.size() / 2]);
+    program.Form4().reject();
+    return 0;
+}
