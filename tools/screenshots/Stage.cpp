@@ -22,7 +22,11 @@ Stage::Stage() : program_(std::make_unique<Program>())
 {
     program_->Actions().SetErrorDisplay([this](const QString& text) { errors << text; });
     program_->Form1().show();
+    // As under a user's hand; the error display parents its box to the active window.
+    program_->Form1().activateWindow();
     Settle();
+    if (QApplication::activeWindow() != &program_->Form1())
+        problems << QStringLiteral("the main window could not be made active");
 }
 
 Stage::~Stage()
