@@ -4,12 +4,23 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace runovnik::screenshots {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 // A window with one control of each kind that the check looks at, each
 // either roomy or far too small for its text.
@@ -31,10 +42,13 @@ protected:
         return control;
     }
 
-    QStringList Check()
+    std::vector<std::string> Check()
     {
         window.show();
-        return FindClippedText(window);
+        std::vector<std::string> lines;
+        for (const QString& line : FindClippedText(window))
+            lines.push_back(line.toStdString());
+        return lines;
     }
 
     QWidget window;
@@ -49,7 +63,7 @@ TEST_F(ClipCheckTest, PassesControlsWithRoomForTheirText)
     Add<QLabel>("Empty", "", {0, 130, 4, 20});
     auto* wrapped = Add<QLabel>("Wrapped", "Dlouhý text, který se zalomí na více řádků.", {0, 160, 120, 120});
     wrapped->setWordWrap(true);
-    EXPECT_EQ(Check(), QStringList{});
+    EXPECT_THAT(Check(), IsEmpty());
 }
 
 TEST_F(ClipCheckTest, ListsEachControlTooSmallForItsText)
@@ -63,15 +77,36 @@ TEST_F(ClipCheckTest, ListsEachControlTooSmallForItsText)
     auto* hidden = Add<QLabel>("Hidden", "Nikdo mě nevidí", {0, 200, 5, 5});
     hidden->hide();
 
-    const QStringList found = Check();
-    ASSERT_EQ(found.size(), 5) << found.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(found[0].startsWith(QStringLiteral("Window Narrow (QLabel \"Změna velikosti:\"): needs ")));
-    EXPECT_TRUE(found[0].endsWith(QStringLiteral(", has 20 x 20")));
-    EXPECT_TRUE(found[1].startsWith(QStringLiteral("Window Low (QLabel \"Sféra\")")));
-    EXPECT_TRUE(found[2].startsWith(QStringLiteral("Window Button25 (QPushButton \"Modifikuj\"): caption ")));
-    EXPECT_TRUE(found[2].endsWith(QStringLiteral(" of 17")));
-    EXPECT_TRUE(found[3].startsWith(QStringLiteral("Window Tick (QCheckBox \"Jednosměrná +3\")")));
-    EXPECT_TRUE(found[4].startsWith(QStringLiteral("Window Wrapped (QLabel")));
+    EXPECT_THAT(Check(),
+                ElementsAre(AllOf(StartsWith("Window Narrow (QLabel \"Změna velikosti:\"): needs "),
+                                  EndsWith(", has 20 x 20")),
+                            StartsWith("Window Low (QLabel \"Sféra\"): needs "),
+                            AllOf(StartsWith("Window Button25 (QPushButton \"Modifikuj\"): caption "),
+                                  EndsWith(" of 17")),
+                            StartsWith("Window Tick (QCheckBox \"Jednosměrná +3\"): needs "),
+                            StartsWith("Window Wrapped (QLabel \"Dlouhý text")));
+}
+
+// Only an opaque control stacked above the label and over its glyphs hides
+// text; overlapping the label's empty room or lying below it does not.
+TEST_F(ClipCheckTest, ListsLabelsWhoseGlyphsLieUnderAControlAboveThem)
+{
+    Add<QLabel>("Under", "Rysy a Modifikátory:", {0, 0, 200, 24});
+    auto* above = new QLineEdit(&window);
+    above->setObjectName(QStringLiteral("Edit6"));
+    above->setGeometry(40, -8, 25, 21);
+
+    Add<QLabel>("Roomy", "Sféra", {0, 40, 200, 20});
+    auto* besideText = new QLineEdit(&window);
+    besideText->setObjectName(QStringLiteral("Edit7"));
+    besideText->setGeometry(150, 40, 25, 21);
+
+    auto* below = new QLineEdit(&window);
+    below->setObjectName(QStringLiteral("Edit8"));
+    below->setGeometry(0, 80, 25, 21);
+    Add<QLabel>("Over", "Náklonnost", {0, 80, 100, 20});
+
+    EXPECT_THAT(Check(), ElementsAre("Window Under (QLabel \"Rysy a Modifikátory:\"): partly hidden under Edit6"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ClipCheck.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +29,43 @@ QSize NeededSize(const QLabel& label)
     return label.sizeHint();
 }
 
+// Where the label's glyphs are drawn, in its parent's coordinates. Only a
+// plain single line is measured to the ink; other text counts as a whole.
+QRect InkRect(const QLabel& label)
+{
+    const QString text = label.text();
+    if (label.wordWrap() || label.textFormat() == Qt::RichText || text.contains(QLatin1Char('\n'))
+        || Qt::mightBeRichText(text))
+        return {label.pos(), NeededSize(label)};
+    const QFontMetrics metrics(label.font());
+    const QRect line = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                           metrics.size(0, text), label.contentsRect());
+    return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent()).translated(label.pos());
+}
+
+// The first visible control stacked above the label that hides part of its
+// glyphs, or null. Later siblings are drawn over earlier ones; labels have no
+// background of their own, so only other kinds of control hide text.
+const QWidget* CoveringSibling(const QLabel& label)
+{
+    const QWidget* parent = label.parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect ink = InkRect(label);
+    bool above = false;
+    for (const QObject* child : parent->children()) {
+        if (child == &label) {
+            above = true;
+            continue;
+        }
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (above && sibling && !sibling->isWindow() && !qobject_cast<const QLabel*>(sibling)
+            && sibling->isVisibleTo(parent) && sibling->geometry().intersects(ink))
+            return sibling;
+    }
+    return nullptr;
+}
+
 void CheckLabel(const QWidget& window, const QLabel& label, QStringList& found)
 {
     if (label.text().isEmpty())
@@ -36,6 +74,9 @@ void CheckLabel(const QWidget& window, const QLabel& label, QStringList& found)
     if (needed.width() > label.width() || needed.height() > label.height())
         found << QStringLiteral("%1: needs %2, has %3")
                      .arg(Describe(window, label, label.text()), Size(needed), Size(label.size()));
+    if (const QWidget* sibling = CoveringSibling(label))
+        found << QStringLiteral("%1: partly hidden under %2")
+                     .arg(Describe(window, label, label.text()), sibling->objectName());
 }
 
 void CheckPushButton(const QWidget& window, const QPushButton& button, QStringList& found)
