@@ -138,8 +138,10 @@ int Run(const Options& options)
         scene.Play(stage);
         for (const QString& error : stage.errors)
             Print(stderr, QStringLiteral("%1: the error display showed: %2").arg(name, error));
+        // A scene that cannot be played as written shows something else.
         for (const QString& problem : stage.problems)
             Print(stderr, QStringLiteral("%1: %2").arg(name, problem));
+        failed = failed || !stage.problems.isEmpty();
 
         QWidget* window = Stage::Window(S(scene.Window));
         if (!window) {
