@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace runovnik::screenshots {
 
@@ -50,9 +50,12 @@ Stage::~Stage()
 
 void Stage::Trigger(const QString& item)
 {
-    auto* action = program_->Form1().findChild<QAction*>(item);
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = &program_->Form1();
+    auto* action = window->findChild<QAction*>(item);
     if (!action) {
-        problems << QStringLiteral("no menu item %1").arg(item);
+        problems << QStringLiteral("no menu item %1 in %2").arg(item, window->objectName());
         return;
     }
     if (action->isEnabled())
@@ -75,7 +78,7 @@ QWidget* Stage::Control(const QString& name)
 
 void Stage::Click(const QString& button)
 {
-    auto* control = qobject_cast<QPushButton*>(Control(button));
+    auto* control = qobject_cast<QAbstractButton*>(Control(button));
     if (!control)
         return;
     if (control->isEnabled())

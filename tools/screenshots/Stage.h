@@ -19,9 +19,9 @@ public:
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
-    // A menu item of the main window; a disabled one cannot be chosen.
+    // A menu item of the window on top; a disabled one cannot be chosen.
     void Trigger(const QString& item);
-    // A button of the window on top; a disabled one takes no click.
+    // A button or box of the window on top; a disabled one takes no click.
     void Click(const QString& button);
     // Replaces an edit box's text key by key.
     void Type(const QString& edit, const QString& text);

@@ -50,6 +50,10 @@ const Scene kScenes[] = {
      [](Stage& s) {
          s.Type(S("Edit11"), S("10"));
          s.Click(S("Button19"));
+         s.Type(S("Edit14"), S("25"));
+         s.Click(S("Button22"));
+         s.Type(S("Edit15"), S("30"));
+         s.Click(S("Button23"));
      }},
     {"error-box", "ErrorBox", [](Stage&) { ShowErrorBox(S("'abc' is not a valid integer value.")); }},
     {"about", "Form2", [](Stage& s) { s.Trigger(S("Oprogramu3")); }},
@@ -106,12 +110,12 @@ Options ParseArguments(int argc, char* argv[])
 }
 
 // The offscreen platform warns of every dialog that it cannot pass on size
-// hints to a window system it does not have.
+// hints or a raise to a window system it does not have.
 QtMessageHandler standardHandler = nullptr;
 
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QStringLiteral("does not support propagateSizeHints")))
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
         return;
     if (standardHandler)
         standardHandler(type, context, message);
