@@ -1,5 +1,12 @@
 # The Debian packages each command needs; sourced by the other scripts.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-wine fonts-liberation2 fonts-blankenburg)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
-               clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck xvfb libx11-dev libxdamage-dev valgrind)
+# Draws the icon's bitmaps from its SVG.
+BUILD_PACKAGES+=(librsvg2-bin)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
+# Sanitizers, fuzzing and static analysis.
+TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
+# The start-up benchmark under a private X server, and callgrind's counts.
+TEST_PACKAGES+=(xvfb libx11-dev libxdamage-dev valgrind)
+# Validate the desktop file and the metainfo, and build the Debian package.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
