@@ -1,5 +1,6 @@
 #include "ui/Fonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
@@ -36,10 +37,15 @@ QString LoadFirst(const QStringList& paths)
 
 void LoadFonts()
 {
-    bitmapSansFamily = LoadFirst({QStringLiteral(RUNOVNIK_SANS_FONT_FILE)});
+    // Qt draws a bitmap strike at its own pixel size whatever the screen's
+    // scale, which would leave the texts tiny on a high-density screen.
+    if (qApp->devicePixelRatio() <= 1.0)
+        bitmapSansFamily = LoadFirst({QStringLiteral(RUNOVNIK_SANS_FONT_FILE)});
     const QString blackletter = LoadFirst({QStringLiteral(RUNOVNIK_BLACKLETTER_FONT_FILE)});
     if (!blackletter.isEmpty())
         blackletterFamily = blackletter;
+    // Windows of their own, such as the message boxes, start from this font.
+    QApplication::setFont(SansFont(kBitmapPixelHeight));
 }
 
 QFont SansFont(int pixelHeight, bool bold)

@@ -4,7 +4,8 @@
 
 namespace runovnik {
 
-// Registers the project's faces with Qt; call once, before any window.
+// Registers the project's faces with Qt and makes the default font the
+// windows' own; call once, after the application and before any window.
 void LoadFonts();
 
 // "MS Sans Serif" at a character height in pixels, or the nearest sans-serif.

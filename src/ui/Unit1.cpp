@@ -210,6 +210,9 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     BuildBottomArea(client);
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
+    // The log's heading starts inside the last row's edit box, which would
+    // hide the tops of its letters.
+    client->findChild<QLabel*>(QStringLiteral("Label32"))->raise();
     log.Attach(memo_);
 
     move(105, 181);
