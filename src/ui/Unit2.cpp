@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "ui/AuthorTexts.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Monogram.h"
@@ -33,6 +34,11 @@ constexpr LabelDesign kTitle = {"Label1", "Runovník", {8, 24, 142, 31}};
 constexpr Box kLinkPlace = {88, 128, 135, 13};
 constexpr ButtonDesign kOk = {"Button1", "OK", {72, 264, 75, 25}};
 // clang-format on
+
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Label12", "", "Odkaz na stránku družinky, otevře se v prohlížeči"},
+    {"Button1", "Zavřít okno O programu", ""},
+};
 
 QString AuthorLine(const AuthorTexts& author)
 {
@@ -72,6 +78,7 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     move(325, 168);
+    ApplyAccessibleTexts(*this, kAccessibleTexts);
     setFixedSize(232, 301);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "ui/AuthorTexts.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Monogram.h"
@@ -43,6 +44,11 @@ constexpr std::string_view kHelpText[] = {
 constexpr std::string_view kClosingLine = "  Veškeré připomínky posílejte na ";
 
 constexpr LabelDesign kHeading = {"Label1", "Nápověda:", {32, 24, 145, 26}, 23, false, true};
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Memo1",   "Text nápovědy", ""},
+    {"Button1", "Zpět do hlavního okna", ""},
+};
+
 constexpr ButtonDesign kZpet = {"Button1", "Zpět", {192, 240, 75, 25}};
 // clang-format on
 
@@ -85,6 +91,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     connect(zpet, &QPushButton::clicked, this, &QDialog::accept);
 
     move(165, 170);
+    ApplyAccessibleTexts(*this, kAccessibleTexts);
     resize(kClientSize);
 }
 

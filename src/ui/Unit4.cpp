@@ -3,6 +3,7 @@
 #include "modifiers/ModifierCatalogue.h"
 #include "modifiers/ModifierSheet.h"
 #include "ui/ActionRunner.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
@@ -64,6 +65,44 @@ constexpr ButtonDesign kStorno = {"Button1", "Storno", {312, 160, 75, 25}};
 constexpr ButtonDesign kPridej = {"Button2", "Přidej", {392, 160, 75, 25}};
 // clang-format on
 
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Label1",   "", "Název modifikátoru"},
+    {"Label18",  "", "Náročnost modifikátoru"},
+    {"Label19",  "", "Změna náklonnosti"},
+    {"Label20",  "", "Změna vyvolání"},
+    {"Label23",  "", "Celková náročnost"},
+    {"Label24",  "", "Celková sféra"},
+    {"Edit1",    "Poloměr", ""},            {"Button3",  "Snížit poloměr", ""},
+    {"Button4",  "Zvýšit poloměr", ""},
+    {"Edit2",    "Práh citlivosti", ""},    {"Button5",  "Snížit práh citlivosti", ""},
+    {"Button17", "Zvýšit práh citlivosti", ""},
+    {"Edit3",    "Síla", ""},               {"Button6",  "Snížit sílu", ""},
+    {"Button18", "Zvýšit sílu", ""},
+    {"Edit4",    "Kvalita", ""},            {"Button7",  "Snížit kvalitu", ""},
+    {"Button19", "Zvýšit kvalitu", ""},
+    {"Edit5",    "Počet", ""},              {"Button8",  "Snížit počet", ""},
+    {"Button20", "Zvýšit počet", ""},
+    {"Edit6",    "Odolnost", ""},           {"Button9",  "Snížit odolnost", ""},
+    {"Button21", "Zvýšit odolnost", ""},
+    {"Edit7",    "Bariéra, neviditelnost", ""},   {"Button11", "Snížit neviditelnost bariéry", ""},
+    {"Button23", "Zvýšit neviditelnost bariéry", ""},
+    {"CheckBox1", "Použít neviditelnost bariéry za +3 k náročnosti", ""},
+    {"Edit8",    "Bariéra, neslyšitelnost", ""},  {"Button12", "Snížit neslyšitelnost bariéry", ""},
+    {"Button24", "Zvýšit neslyšitelnost bariéry", ""},
+    {"CheckBox2", "Použít neslyšitelnost bariéry za +3 k náročnosti", ""},
+    {"Edit9",    "Bariéra, nevycítitelnost", ""}, {"Button13", "Snížit nevycítitelnost bariéry", ""},
+    {"Button25", "Zvýšit nevycítitelnost bariéry", ""},
+    {"CheckBox3", "Použít nevycítitelnost bariéry za +3 k náročnosti", ""},
+    {"Edit10",   "Neviditelnost", ""},      {"Button14", "Snížit neviditelnost", ""},
+    {"Button26", "Zvýšit neviditelnost", ""},
+    {"Edit11",   "Rychlost", ""},           {"Button15", "Snížit rychlost", ""},
+    {"Button27", "Zvýšit rychlost", ""},
+    {"Edit12",   "Útočnost", ""},           {"Button16", "Snížit útočnost", ""},
+    {"Button28", "Zvýšit útočnost", ""},
+    {"Button1",  "Storno, zavřít bez přidání", ""},
+    {"Button2",  "Přidej modifikátor k formuli", ""},
+};
+
 constexpr char kBoxCaption[] = "Použij za +3 k Nár.";
 constexpr QSize kClientSize = DesignedClientSize(498, 237, true);
 
@@ -86,6 +125,7 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     client->setFixedSize(kClientSize);
     BuildControls(client);
     SetTabOrder();
+    ApplyAccessibleTexts(*this, kAccessibleTexts);
 
     // The controls keep their places however the window is sized.
     auto* layout = new QVBoxLayout(this);

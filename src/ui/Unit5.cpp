@@ -2,6 +2,7 @@
 
 #include "traits/ApplyTraits.h"
 #include "ui/ActionRunner.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
@@ -48,6 +49,11 @@ constexpr ButtonDesign kStorno  = {"Button1", "Storno", {176, 264, 75, 25}};
 constexpr ButtonDesign kPouzit  = {"Button2", "Použít", {256, 264, 75, 25}};
 // clang-format on
 
+constexpr AccessibleText kAccessibleTexts[] = {
+    {"Button1", "Storno, zavřít bez přidání rysů", ""},
+    {"Button2", "Použít zaškrtnuté rysy", ""},
+};
+
 constexpr int kSeparatorTop = 173;
 constexpr QSize kClientSize = DesignedClientSize(344, 321, false);
 
@@ -74,6 +80,8 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
         // Qt's indicator takes more room than the design allowed for, and a
         // cost cut off at the right edge would hide what the trait adds.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        // The heading says whose trait it is, which the box's own text does not.
+        box->setAccessibleDescription(ToQString(trait.Heading));
         boxes_[i] = box;
     }
     QPushButton* storno = MakeButton(client, kStorno, true);
@@ -89,6 +97,7 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
     }
 
     move(196, 129);
+    ApplyAccessibleTexts(*this, kAccessibleTexts);
     resize(kClientSize);
 }
 

@@ -1,0 +1,89 @@
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace runovnik {
+namespace {
+
+QString AccessibleText(QObject* object, QAccessible::Text kind)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(kind) : QString();
+}
+
+// Labels whose text is a value; a reader needs to hear what the value is.
+const QStringList kValueLabels[] = {
+    {QStringLiteral("Label1"), QStringLiteral("Label13"), QStringLiteral("Label15"), QStringLiteral("Label17")},
+    {},
+    {},
+    {QStringLiteral("Label1"), QStringLiteral("Label18"), QStringLiteral("Label19"), QStringLiteral("Label20"),
+     QStringLiteral("Label23"), QStringLiteral("Label24")},
+    {},
+};
+
+class AccessibilityTest : public WindowFixture {
+protected:
+    QWidget* Window(std::size_t index)
+    {
+        QWidget* windows[] = {&program().Form1(), &program().Form2(), &program().Form3(), &program().Form4(),
+                              &program().Form5()};
+        return windows[index];
+    }
+};
+
+TEST_F(AccessibilityTest, EveryControlAPersonActsOnOrReadsIsNamed)
+{
+    for (std::size_t w = 0; w < 5; ++w) {
+        QWidget* window = Window(w);
+        SCOPED_TRACE(window->objectName().toStdString());
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // Qt's own helpers (the menu bar's overflow button) are not ours to name.
+            if (control->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            const bool named = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                               qobject_cast<QPlainTextEdit*>(control);
+            if (named) {
+                EXPECT_FALSE(AccessibleText(control, QAccessible::Name).trimmed().isEmpty())
+                    << control->objectName().toStdString();
+            }
+        }
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+            ASSERT_NE(face, nullptr);
+            ASSERT_EQ(face->childCount(), menu->actions().size());
+            for (int i = 0; i < face->childCount(); ++i)
+                EXPECT_FALSE(face->child(i)->text(QAccessible::Name).isEmpty())
+                    << menu->objectName().toStdString() << " item " << i;
+        }
+        for (const QString& name : kValueLabels[w]) {
+            auto* label = Find<QLabel>(*window, name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(AccessibleText(label, QAccessible::Description).isEmpty()) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, ButtonsSayWhatTheyDoAndValuesReadAsValues)
+{
+    TForm1& form = program().Form1();
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Button6")), QAccessible::Name),
+              QStringLiteral("Zvýšit poloměr"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("Poloměr"));
+    Trigger(form, QStringLiteral("Oprogramu1"));
+    QWidget* difficulty = Find(form, QStringLiteral("Label15"));
+    EXPECT_EQ(AccessibleText(difficulty, QAccessible::Name), QStringLiteral("3"));
+    EXPECT_EQ(AccessibleText(difficulty, QAccessible::Description), QStringLiteral("Náročnost"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Value), QStringLiteral("0"));
+}
+
+} // namespace
+} // namespace runovnik
