@@ -1,8 +1,15 @@
 // The rules' own work per user action, without any window.
+#include "modifiers/ModifierCatalogue.h"
+#include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
+#include "traits/ApplyTraits.h"
 
 #include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace runovnik {
 namespace {
@@ -47,6 +54,97 @@ void ClearAll(benchmark::State& state)
     }
 }
 BENCHMARK(ClearAll);
+
+const ModifierEntry& Modifier(std::string_view name)
+{
+    for (const ModifierEntry& entry : ModifierCatalogue)
+        if (entry.Name == name)
+            return entry;
+    throw std::invalid_argument("no such modifier");
+}
+
+// A log that forgets, so that appending does not grow the measured state.
+class NullLog final : public LogSink {
+public:
+    void Clear() override {}
+    void AppendLine(std::string_view line) override { benchmark::DoNotOptimize(line.data()); }
+};
+
+struct Modifiers {
+    NullLog log;
+    ConverterCells converter;
+    FormulaSheet sheet{log, converter};
+    ModifierSheet modifiers{sheet};
+
+    explicit Modifiers(std::string_view modifier)
+    {
+        sheet.SelectFormula(FormulaCatalogue[0]);
+        modifiers.OpeningReset();
+        modifiers.ChooseModifier(Modifier(modifier));
+    }
+};
+
+void ChooseModifier(benchmark::State& state)
+{
+    Modifiers m("Filtr");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        m.modifiers.ChooseModifier(ModifierCatalogue[i++ % ModifierCatalogue.size()]);
+        benchmark::DoNotOptimize(m.modifiers.cells);
+    }
+}
+BENCHMARK(ChooseModifier);
+
+void ModifierStepUpAndDown(benchmark::State& state)
+{
+    Modifiers m("Filtr");
+    for (auto _ : state) {
+        m.modifiers.StepUp(4);
+        m.modifiers.StepDown(4);
+        benchmark::DoNotOptimize(m.modifiers.cells);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(ModifierStepUpAndDown);
+
+void BarrierRule(benchmark::State& state)
+{
+    Modifiers m("Maskování");
+    for (auto _ : state) {
+        m.modifiers.BarrierRule(1); // both branches in turn
+        benchmark::DoNotOptimize(m.modifiers.cells);
+    }
+}
+BENCHMARK(BarrierRule);
+
+void Pridej(benchmark::State& state)
+{
+    Modifiers m("Brána");
+    const std::string start = m.sheet.cells.Label15;
+    for (auto _ : state) {
+        m.sheet.cells.Label15 = start;
+        m.modifiers.Add();
+        benchmark::DoNotOptimize(m.sheet.cells);
+    }
+}
+BENCHMARK(Pridej);
+
+void Pouzit(benchmark::State& state)
+{
+    NullLog log;
+    ConverterCells converter;
+    FormulaSheet sheet{log, converter};
+    sheet.SelectFormula(FormulaCatalogue[0]);
+    TraitTicks ticks{};
+    ticks[0] = ticks[6] = ticks[15] = true;
+    const std::string start = sheet.cells.Label15;
+    for (auto _ : state) {
+        sheet.cells.Label15 = start;
+        ApplyTraits(ticks, sheet);
+        benchmark::DoNotOptimize(sheet.cells);
+    }
+}
+BENCHMARK(Pouzit);
 
 } // namespace
 } // namespace runovnik
