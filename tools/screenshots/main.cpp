@@ -55,13 +55,37 @@ const Scene kScenes[] = {
          s.Type(S("Edit15"), S("30"));
          s.Click(S("Button23"));
      }},
-    {"error-box", "ErrorBox", [](Stage&) { ShowErrorBox(S("'abc' is not a valid integer value.")); }},
+    {"main-log", "Form1",
+     [](Stage& s) {
+         s.Trigger(S("Oprogramu1"));
+         s.Click(S("Button6"));
+         s.Click(S("Button25"));
+         s.Trigger(S("Filt"));
+         s.Click(S("Button19"));
+         s.Click(S("Button2"));
+         s.Click(S("Button1"));
+         s.Trigger(S("Rysy1"));
+         s.Click(S("CheckBox1"));
+         s.Click(S("CheckBox7"));
+         s.Click(S("Button2"));
+     }},
+    {"error-box", "ErrorBox", [](Stage&) { ShowErrorBox(S("'1,5' is not a valid integer value.")); }},
     {"about", "Form2", [](Stage& s) { s.Trigger(S("Oprogramu3")); }},
     {"help", "Form3", [](Stage& s) { s.Trigger(S("Npovda2")); }},
     {"modifiers", "Form4",
      [](Stage& s) {
          s.Trigger(S("Oprogramu1"));
          s.Click(S("Button25"));
+     }},
+    {"modifiers-maskovani", "Form4",
+     [](Stage& s) {
+         s.Trigger(S("Oprogramu1"));
+         s.Click(S("Button25"));
+         s.Trigger(S("Mask"));
+         s.Click(S("CheckBox1"));
+         s.Click(S("Button23"));
+         s.Click(S("Button23"));
+         s.Click(S("CheckBox2"));
      }},
     {"traits", "Form5",
      [](Stage& s) {
