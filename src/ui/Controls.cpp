@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -60,15 +61,55 @@ QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name, std::string_view
     return box;
 }
 
+namespace {
+
+constexpr char kFitPending[] = "fitPending";
+
+void FitToText(QLabel* label)
+{
+    // An empty label keeps its designed width so that it stays a target.
+    const QSize hint = label->sizeHint();
+    const int minimumWidth = 4;
+    label->resize(std::max(hint.width(), minimumWidth), std::max(hint.height(), label->height()));
+    label->setProperty(kFitPending, false);
+}
+
+// Measuring a text loads its font, which a window that start-up creates
+// hidden does not need until it is first shown.
+class FitLabelsOnShow final : public QObject {
+public:
+    explicit FitLabelsOnShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            // The main window's children include the dialogs, shown later.
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->window() == window && label->property(kFitPending).toBool())
+                    FitToText(label);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void ShowText(QLabel* label, const QString& text)
 {
     if (label->text() != text)
         label->setText(text);
-    if (label->property(kAutoSize).toBool()) {
-        // An empty label keeps its designed width so that it stays a target.
-        const QSize hint = label->sizeHint();
-        const int minimumWidth = 4;
-        label->resize(std::max(hint.width(), minimumWidth), std::max(hint.height(), label->height()));
+    if (!label->property(kAutoSize).toBool())
+        return;
+    QWidget* window = label->window();
+    if (window->isVisible()) {
+        FitToText(label);
+        return;
+    }
+    label->setProperty(kFitPending, true);
+    if (!window->property(kFitPending).toBool()) {
+        window->setProperty(kFitPending, true);
+        new FitLabelsOnShow(window);
     }
 }
 

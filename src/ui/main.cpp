@@ -3,7 +3,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -12,7 +11,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("runovnik"));
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUNOVNIK_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(RUNOVNIK_APP_ID)));
     runovnik::LoadFonts();
 
     runovnik::Program program;
