@@ -99,7 +99,7 @@ protected:
 
     // The window the user can reach now, and one action on it.
     QWidget& Reachable();
-    Expectation RunOne();
+    std::optional<Expectation> RunOne();
     QStringList Invariants(const Expectation& done);
     QStringList FailureProblems(const Expectation& done, const WindowSnapshots& snapshots,
                                 const WindowSnapshots::Snapshot& before, const QString& message);

@@ -61,6 +61,8 @@ std::optional<Expectation> RandomSessionTest::SelectFormula()
     // "Bariéra" is the one formula with "Maskování", whose barrier boxes need use too.
     const FormulaEntry& entry = OneIn(4) ? FormulaCatalogue[0] : FormulaCatalogue[Below(kFormulaCount)];
     const QString item = FromView(entry.MenuItem);
+    if (!Enabled(program().Form1(), item))
+        return std::nullopt;
     Trigger(program().Form1(), item);
     return Expectation{QStringLiteral("Form1 %1 (formula %2)").arg(item, FromView(entry.Caption))};
 }
@@ -97,6 +99,8 @@ std::optional<Expectation> RandomSessionTest::Rysy()
 std::optional<Expectation> RandomSessionTest::AboutOrHelp()
 {
     const QString item = OneIn(2) ? QStringLiteral("Oprogramu3") : QStringLiteral("Npovda2");
+    if (!Enabled(program().Form1(), item))
+        return std::nullopt;
     Trigger(program().Form1(), item);
     return Expectation{QStringLiteral("Form1 ") + item};
 }
@@ -105,6 +109,8 @@ std::optional<Expectation> RandomSessionTest::TypeIntoConverter()
 {
     const QString edit = Name("Edit", 11 + static_cast<int>(Below(11)));
     const QString& text = PickFrom(kCorpus);
+    if (!Enabled(program().Form1(), edit))
+        return std::nullopt;
     Type(program().Form1(), edit, text);
     return Expectation{QStringLiteral("Form1 %1 typed '%2'").arg(edit, text)};
 }
@@ -113,6 +119,8 @@ std::optional<Expectation> RandomSessionTest::Convert()
 {
     TForm1& main = program().Form1();
     const int button = 19 + static_cast<int>(Below(6));
+    if (!Enabled(main, Name("Button", button)))
+        return std::nullopt;
     Expectation done{QStringLiteral("Form1 Button%1 (%2)").arg(button).arg(QChar(button % 2 ? u'>' : u'<'))};
     switch (button) {
     case 19: // bonus to metres
@@ -142,6 +150,8 @@ std::optional<Expectation> RandomSessionTest::Convert()
 
 std::optional<Expectation> RandomSessionTest::SmazVse()
 {
+    if (!Enabled(program().Form1(), QStringLiteral("Button26")))
+        return std::nullopt;
     Click(program().Form1(), QStringLiteral("Button26"));
     return Expectation{QStringLiteral("Form1 Button26 (Smaž vše)")};
 }
@@ -193,7 +203,7 @@ std::optional<Expectation> RandomSessionTest::Pridej()
 
 std::optional<Expectation> RandomSessionTest::CloseModifiers()
 {
-    if (OneIn(2)) {
+    if (OneIn(2) && Enabled(program().Form4(), QStringLiteral("Button1"))) {
         Click(program().Form4(), QStringLiteral("Button1"));
         return Expectation{QStringLiteral("Form4 Button1 (Storno)")};
     }
@@ -204,19 +214,23 @@ std::optional<Expectation> RandomSessionTest::CloseModifiers()
 std::optional<Expectation> RandomSessionTest::TickTrait()
 {
     const QString box = Name("CheckBox", 1 + static_cast<int>(Below(16)));
+    if (!Enabled(program().Form5(), box))
+        return std::nullopt;
     Click(program().Form5(), box);
     return Expectation{QStringLiteral("Form5 ") + box};
 }
 
 std::optional<Expectation> RandomSessionTest::Pouzit()
 {
+    if (!Enabled(program().Form5(), QStringLiteral("Button2")))
+        return std::nullopt;
     Click(program().Form5(), QStringLiteral("Button2"));
     return Expectation{QStringLiteral("Form5 Button2 (Použít)")};
 }
 
 std::optional<Expectation> RandomSessionTest::CloseTraits()
 {
-    if (OneIn(2)) {
+    if (OneIn(2) && Enabled(program().Form5(), QStringLiteral("Button1"))) {
         Click(program().Form5(), QStringLiteral("Button1"));
         return Expectation{QStringLiteral("Form5 Button1 (Storno)")};
     }
@@ -227,7 +241,7 @@ std::optional<Expectation> RandomSessionTest::CloseTraits()
 std::optional<Expectation> RandomSessionTest::CloseInformation()
 {
     QWidget& window = Reachable();
-    if (OneIn(2)) {
+    if (OneIn(2) && Enabled(window, QStringLiteral("Button1"))) {
         Click(window, QStringLiteral("Button1"));
         return Expectation{window.objectName() + QStringLiteral(" Button1")};
     }

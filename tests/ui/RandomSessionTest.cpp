@@ -82,26 +82,28 @@ QWidget& RandomSessionTest::Reachable()
     return modal ? *modal : program().Form1();
 }
 
-Expectation RandomSessionTest::RunOne()
+std::optional<Expectation> RandomSessionTest::RunOne()
 {
     const QString window = Reachable().objectName();
     int total = 0;
     for (const ActionKind& kind : kKinds)
         if (window == QLatin1String(kind.Window))
             total += kind.Weight;
-    // Every window has a kind that is always at hand (a formula, a close), so this ends.
-    for (;;) {
+    // A kind whose controls are all disabled is drawn again; a window left
+    // without any enabled control ends the session.
+    for (int attempt = 0; total > 0 && attempt < 1000; ++attempt) {
         int pick = static_cast<int>(Below(static_cast<std::size_t>(total)));
         for (const ActionKind& kind : kKinds) {
             if (window != QLatin1String(kind.Window) || (pick -= kind.Weight) >= 0)
                 continue;
             if (std::optional<Expectation> done = (this->*kind.Run)()) {
                 ++counts[kind.Name];
-                return *done;
+                return done;
             }
             break;
         }
     }
+    return std::nullopt;
 }
 
 QStringList RandomSessionTest::Invariants(const Expectation& done)
@@ -201,7 +203,13 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheInvariants)
     for (int n = 1; n <= kActions; ++n) {
         const WindowSnapshots::Snapshot before = snapshots.Take();
         const qsizetype errorsBefore = errors.size();
-        const Expectation done = RunOne();
+        const std::optional<Expectation> action = RunOne();
+        if (!action) {
+            ADD_FAILURE() << "seed " << seed << ", action " << n << ": nothing to do in "
+                          << Reachable().objectName().toStdString();
+            break;
+        }
+        const Expectation& done = *action;
         if (n % kActionsPerPaint == 0)
             QCoreApplication::processEvents();
         trail.push_back(QStringLiteral("#%1 %2").arg(n).arg(done.What));
