@@ -37,6 +37,15 @@ const QRegularExpression kDocumentedMessage(
                    R"(|Floating point division by zero|Floating point overflow)\.$)"),
     QRegularExpression::DotMatchesEverythingOption);
 
+// The headless platform warns at every modal window it cannot raise, which
+// would bury a failure under thousands of lines; every other message passes.
+QtMessageHandler previousHandler = nullptr;
+void QuietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler && message != QLatin1String("This plugin does not support raise()"))
+        previousHandler(type, context, message);
+}
+
 } // namespace
 
 std::uint64_t SessionSeed()
@@ -199,6 +208,7 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheInvariants)
                                      &program().Form5()});
     std::deque<QString> trail;
     int failed = 0;
+    previousHandler = qInstallMessageHandler(&QuietAboutRaise);
 
     for (int n = 1; n <= kActions; ++n) {
         const WindowSnapshots::Snapshot before = snapshots.Take();
@@ -233,6 +243,7 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheInvariants)
         }
     }
     CloseWhatIsOpen();
+    qInstallMessageHandler(previousHandler);
 
     // A change of weights or windows must not leave a kind of action unused.
     QStringList ran;
