@@ -1,5 +1,7 @@
 // The kinds of action of the random session, one function each.
 
+#include "converter/CalcError.h"
+#include "converter/IntegerCell.h"
 #include "modifiers/ModifierCatalogue.h"
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaCatalogue.h"
@@ -25,6 +27,16 @@ const QStringList kCorpus = {
 const QString kInvalidOperation = QStringLiteral("Invalid floating point operation.");
 const QString kDivisionByZero = QStringLiteral("Floating point division by zero.");
 const QString kOverflow = QStringLiteral("Floating point overflow.");
+bool IsWholeNumber(const QString& text)
+{
+    try {
+        (void)ReadIntegerCell(text.toStdString());
+        return true;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
 QString NotAnInteger(const QString& text) { return QStringLiteral("'%1' is not a valid integer value.").arg(text); }
 QString NotAFloat(const QString& text) { return QStringLiteral("'%1' is not a valid floating point value.").arg(text); }
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -137,11 +149,15 @@ std::optional<Expectation> RandomSessionTest::Convert()
         for (const QString& cell : kTimeCells)
             done.Before.insert(QStringLiteral("Form1.") + cell, QString());
         break;
-    default: // time to bonus: any unit cell that holds text may be the one that fails
+    default: // time to bonus: the first unit cell in reading order that holds no whole number
         done.Failures = {kDivisionByZero, kInvalidOperation};
-        for (const QString& cell : kTimeCells)
-            if (!Text(main, cell).isEmpty())
-                done.Failures << NotAnInteger(Text(main, cell));
+        for (const QString& cell : kTimeCells) {
+            const QString text = Text(main, cell);
+            if (!text.isEmpty() && !IsWholeNumber(text)) {
+                done.Failures << NotAnInteger(text);
+                break;
+            }
+        }
         break;
     }
     Click(main, Name("Button", button));
