@@ -55,14 +55,6 @@ void ClearAll(benchmark::State& state)
 }
 BENCHMARK(ClearAll);
 
-const ModifierEntry& Modifier(std::string_view name)
-{
-    for (const ModifierEntry& entry : ModifierCatalogue)
-        if (entry.Name == name)
-            return entry;
-    throw std::invalid_argument("no such modifier");
-}
-
 // A log that forgets, so that appending does not grow the measured state.
 class NullLog final : public LogSink {
 public:
@@ -80,7 +72,7 @@ struct Modifiers {
     {
         sheet.SelectFormula(FormulaCatalogue[0]);
         modifiers.OpeningReset();
-        modifiers.ChooseModifier(Modifier(modifier));
+        modifiers.ChooseModifier(ModifierNamed(modifier));
     }
 };
 

@@ -142,4 +142,12 @@ constexpr std::array<ModifierEntry, kModifierCount> Assemble()
 
 constinit const std::array<ModifierEntry, kModifierCount> ModifierCatalogue = Assemble();
 
+const ModifierEntry& ModifierNamed(std::string_view name)
+{
+    for (const ModifierEntry& entry : ModifierCatalogue)
+        if (entry.Name == name)
+            return entry;
+    throw std::invalid_argument("no modifier of that name");
+}
+
 } // namespace runovnik

@@ -128,4 +128,12 @@ constexpr std::array<FormulaEntry, kFormulaCount> Assemble()
 
 constinit const std::array<FormulaEntry, kFormulaCount> FormulaCatalogue = Assemble();
 
+const FormulaEntry& FormulaNamed(std::string_view caption)
+{
+    for (const FormulaEntry& entry : FormulaCatalogue)
+        if (entry.Caption == caption)
+            return entry;
+    throw std::invalid_argument("no formula of that caption");
+}
+
 } // namespace runovnik

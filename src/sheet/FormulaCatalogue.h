@@ -3,6 +3,7 @@
 #include "sheet/FormulaEntry.h"
 
 #include <array>
+#include <string_view>
 
 namespace runovnik {
 
@@ -10,5 +11,8 @@ inline constexpr std::size_t kFormulaCount = 13;
 
 // The thirteen formulas in the order of the "Formule" menu.
 extern const std::array<FormulaEntry, kFormulaCount> FormulaCatalogue;
+
+// The entry of that menu caption; throws std::invalid_argument for any other.
+[[nodiscard]] const FormulaEntry& FormulaNamed(std::string_view caption);
 
 } // namespace runovnik

@@ -13,22 +13,6 @@
 namespace runovnik {
 namespace {
 
-const FormulaEntry& Formula(std::string_view caption)
-{
-    for (const FormulaEntry& entry : FormulaCatalogue)
-        if (entry.Caption == caption)
-            return entry;
-    throw std::invalid_argument("no such formula");
-}
-
-const ModifierEntry& Modifier(std::string_view name)
-{
-    for (const ModifierEntry& entry : ModifierCatalogue)
-        if (entry.Name == name)
-            return entry;
-    throw std::invalid_argument("no such modifier");
-}
-
 std::string Join(std::initializer_list<std::string_view> pieces)
 {
     std::string line;
@@ -53,11 +37,11 @@ class ModifierSheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        formula.SelectFormula(Formula("Bariéra"));
+        formula.SelectFormula(FormulaNamed("Bariéra"));
         sheet.OpeningReset();
     }
 
-    void Choose(std::string_view name) { sheet.ChooseModifier(Modifier(name)); }
+    void Choose(std::string_view name) { sheet.ChooseModifier(ModifierNamed(name)); }
     void Plus(int row, int times = 1)
     {
         for (int i = 0; i < times; ++i)
@@ -412,7 +396,7 @@ TEST_P(ModifierLogLine, IsMadeOfItsPieces)
     EXPECT_EQ(log.Lines(), std::vector<std::string>{GetParam().line});
 }
 
-void Pick(ModifierSheet& sheet, std::string_view name) { sheet.ChooseModifier(Modifier(name)); }
+void Pick(ModifierSheet& sheet, std::string_view name) { sheet.ChooseModifier(ModifierNamed(name)); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Pieces, ModifierLogLine, ::testing::Values(

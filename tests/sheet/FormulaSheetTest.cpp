@@ -10,14 +10,6 @@
 namespace runovnik {
 namespace {
 
-const FormulaEntry& Formula(std::string_view caption)
-{
-    for (const FormulaEntry& entry : FormulaCatalogue)
-        if (entry.Caption == caption)
-            return entry;
-    throw std::invalid_argument("no such formula");
-}
-
 class FormulaSheetTest : public ::testing::Test {
 protected:
     // Plus and minus button flags of every row, in row order: "+-" a row
@@ -67,7 +59,7 @@ TEST_F(FormulaSheetTest, StartsWithoutAFormula)
 TEST_F(FormulaSheetTest, SelectingLoadsTheEntry)
 {
     log.AppendLine("earlier");
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     EXPECT_EQ(cells.Label1, "Bariéra");
     EXPECT_EQ(cells.Label15, "3");
     EXPECT_EQ(cells.Label17, "1");
@@ -86,39 +78,39 @@ TEST_F(FormulaSheetTest, SelectingLoadsTheEntry)
     EXPECT_EQ(sheet.SphereThreshold, 10);
     EXPECT_EQ(sheet.SphereDivisor, 3);
     EXPECT_EQ(sheet.SphereBase, 1);
-    EXPECT_EQ(sheet.AllowedModifiers, Formula("Bariéra").AllowedModifiers);
+    EXPECT_EQ(sheet.AllowedModifiers, FormulaNamed("Bariéra").AllowedModifiers);
 }
 
 TEST_F(FormulaSheetTest, SelectingShowsTitlesTranspositionAndNegativeValues)
 {
-    sheet.SelectFormula(Formula("Tsunami z hlíny"));
+    sheet.SelectFormula(FormulaNamed("Tsunami z hlíny"));
     EXPECT_EQ(cells.Label1, "Tsunami z hlíny...");
-    sheet.SelectFormula(Formula("Velký mord"));
+    sheet.SelectFormula(FormulaNamed("Velký mord"));
     EXPECT_EQ(cells.Edit(9), "20");
     EXPECT_FALSE(cells.ButtonEnabled(13));
     EXPECT_FALSE(cells.ButtonEnabled(17));
-    sheet.SelectFormula(Formula("Oheň"));
+    sheet.SelectFormula(FormulaNamed("Oheň"));
     EXPECT_EQ(cells.Edit(2), "-12");
     EXPECT_EQ(cells.Edit(9), "");
-    sheet.SelectFormula(Formula("Úder"));
+    sheet.SelectFormula(FormulaNamed("Úder"));
     EXPECT_EQ(cells.Edit(2), "");
     EXPECT_EQ(StepFlags(), ".. +. +. .. .. .. .. .. ");
-    sheet.SelectFormula(Formula("Portál"));
+    sheet.SelectFormula(FormulaNamed("Portál"));
     EXPECT_EQ(StepFlags(), "+. +. .. .. .. .. .. .. ");
 }
 
 TEST_F(FormulaSheetTest, SwitchingFormulaEmptiesRowsItDoesNotUse)
 {
-    sheet.SelectFormula(Formula("Světlo"));
+    sheet.SelectFormula(FormulaNamed("Světlo"));
     EXPECT_EQ(cells.Edit(7), "0");
-    sheet.SelectFormula(Formula("Oheň"));
+    sheet.SelectFormula(FormulaNamed("Oheň"));
     EXPECT_EQ(cells.Edit(7), "");
     EXPECT_FALSE(cells.ButtonEnabled(15));
 }
 
 TEST_F(FormulaSheetTest, StepsMoveValueDifficultyAndSphere)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     sheet.StepUp(1);
     sheet.StepUp(1);
     EXPECT_EQ(cells.Edit(2), "4");
@@ -138,7 +130,7 @@ TEST_F(FormulaSheetTest, StepsMoveValueDifficultyAndSphere)
 
 TEST_F(FormulaSheetTest, EightStepsCrossTheSphereThreshold)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     for (int i = 0; i < 8; ++i)
         sheet.StepUp(1);
     EXPECT_EQ(cells.Edit(2), "16");
@@ -148,11 +140,11 @@ TEST_F(FormulaSheetTest, EightStepsCrossTheSphereThreshold)
 
 TEST_F(FormulaSheetTest, ReselectingStartsTheRowsAfresh)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     sheet.StepUp(1);
     sheet.StepUp(2);
     sheet.AppendLog("Filtr: Náročnost(2), ");
-    sheet.SelectFormula(Formula("Dým"));
+    sheet.SelectFormula(FormulaNamed("Dým"));
     EXPECT_EQ(cells.Edit(2), "4");
     EXPECT_FALSE(cells.ButtonEnabled(1));
     sheet.StepUp(1);
@@ -162,14 +154,14 @@ TEST_F(FormulaSheetTest, ReselectingStartsTheRowsAfresh)
     EXPECT_EQ(cells.Edit(2), "4");
     EXPECT_FALSE(cells.ButtonEnabled(1));
 
-    sheet.SelectFormula(Formula("Dým"));
+    sheet.SelectFormula(FormulaNamed("Dým"));
     EXPECT_EQ(cells.Label15, "2");
     EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(FormulaSheetTest, StepBuildsOnADifficultyRaisedElsewhere)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     sheet.cells.Label15 = "10"; // as "Přidej" or "Použít" leave it
     sheet.StepUp(1);
     EXPECT_EQ(cells.Label15, "11");
@@ -178,7 +170,7 @@ TEST_F(FormulaSheetTest, StepBuildsOnADifficultyRaisedElsewhere)
 
 TEST_F(FormulaSheetTest, ClearAllReturnsToTheStartState)
 {
-    sheet.SelectFormula(Formula("Velký mord"));
+    sheet.SelectFormula(FormulaNamed("Velký mord"));
     sheet.StepUp(3);
     converter.Edit11 = "5";
     converter.Edit21 = "1";
@@ -203,7 +195,7 @@ TEST_F(FormulaSheetTest, ClearAllReturnsToTheStartState)
 
 TEST_F(FormulaSheetTest, FailedStepKeepsWhatItWroteBeforeTheBadCell)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     sheet.cells.Label15 = "abc";
     EXPECT_EQ(MessageOf([&] { sheet.StepUp(1); }), "'abc' is not a valid integer value");
     EXPECT_EQ(sheet.Rows[0].StepCount, 1);
@@ -221,7 +213,7 @@ TEST_F(FormulaSheetTest, FailedStepKeepsWhatItWroteBeforeTheBadCell)
 
 TEST_F(FormulaSheetTest, DifficultyWrapsLikeA32BitInteger)
 {
-    sheet.SelectFormula(Formula("Bariéra"));
+    sheet.SelectFormula(FormulaNamed("Bariéra"));
     sheet.cells.Label15 = "2147483647";
     sheet.StepUp(1);
     EXPECT_EQ(cells.Label15, "-2147483648");
@@ -244,9 +236,9 @@ public:
 TEST_F(FormulaSheetTest, OpeningTheOtherWindows)
 {
     RecordingHost host;
-    sheet.SelectFormula(Formula("Portál"));
+    sheet.SelectFormula(FormulaNamed("Portál"));
     sheet.OpenModifiers(host);
-    EXPECT_EQ(host.items, Formula("Portál").AllowedModifiers);
+    EXPECT_EQ(host.items, FormulaNamed("Portál").AllowedModifiers);
 
     sheet.OpenTraits(host);
     sheet.cells.Label15 = "24"; // "Použít" added traits while the window was open

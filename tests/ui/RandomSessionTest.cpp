@@ -76,13 +76,7 @@ bool RandomSessionTest::Enabled(QWidget& window, const QString& name)
 
 QString RandomSessionTest::Text(QWidget& window, const QString& name)
 {
-    QObject* control = Control(window, name);
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    ADD_FAILURE() << name.toStdString() << " holds no text";
-    return {};
+    return TextOf(Control(window, name), name);
 }
 
 QWidget& RandomSessionTest::Reachable()

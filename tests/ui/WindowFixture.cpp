@@ -26,15 +26,19 @@ void WindowFixture::TearDown()
     QCoreApplication::processEvents();
 }
 
-QString WindowFixture::Text(QWidget& window, const QString& name)
+QString TextOf(QObject* control, const QString& name)
 {
-    QWidget* control = Find(window, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return edit->text();
     ADD_FAILURE() << name.toStdString() << " holds no text";
     return {};
+}
+
+QString WindowFixture::Text(QWidget& window, const QString& name)
+{
+    return TextOf(Find(window, name), name);
 }
 
 bool WindowFixture::Enabled(QWidget& window, const QString& name)

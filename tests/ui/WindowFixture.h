@@ -14,6 +14,9 @@
 
 namespace runovnik {
 
+// A label's or an edit box's text; fails the test for any other control.
+QString TextOf(QObject* control, const QString& name);
+
 // Types text into a widget key by key, Czech letters included.
 void TypeKeys(QWidget* widget, const QString& text);
 
