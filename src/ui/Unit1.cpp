@@ -252,17 +252,12 @@ void TForm1::BuildMenu()
 
 void TForm1::BuildFormulaArea(QWidget* client)
 {
-    for (const LabelDesign& design : kLabels) {
-        QLabel* label = MakeLabel(client, design);
-        if (design.Name == "Label1")
-            label1_ = label;
-        else if (design.Name == "Label13")
-            label13_ = label;
-        else if (design.Name == "Label15")
-            label15_ = label;
-        else if (design.Name == "Label17")
-            label17_ = label;
-    }
+    for (const LabelDesign& design : kLabels)
+        MakeLabel(client, design);
+    label1_ = client->findChild<QLabel*>(QStringLiteral("Label1"));
+    label13_ = client->findChild<QLabel*>(QStringLiteral("Label13"));
+    label15_ = client->findChild<QLabel*>(QStringLiteral("Label15"));
+    label17_ = client->findChild<QLabel*>(QStringLiteral("Label17"));
     for (const EditDesign& design : kEdits) {
         const bool userTypesHere = design.Number > static_cast<int>(kSheetEdits);
         edits_.at(static_cast<std::size_t>(design.Number - 1)) =
@@ -274,9 +269,9 @@ void TForm1::BuildFormulaArea(QWidget* client)
     for (std::size_t i = 0; i < kParameterRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         const RowControls& controls = kRowControls[i];
-        connect(buttons_.at(static_cast<std::size_t>(controls.PlusButton - 1)), &QPushButton::clicked, this,
+        connect(Button(controls.PlusButton), &QPushButton::clicked, this,
                 [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
-        connect(buttons_.at(static_cast<std::size_t>(controls.MinusButton - 1)), &QPushButton::clicked, this,
+        connect(Button(controls.MinusButton), &QPushButton::clicked, this,
                 [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
     }
 }
@@ -293,7 +288,7 @@ void TForm1::BuildConverterArea(QWidget* client)
                 [this, text](const QString& typed) { converter_.*text = typed.toStdString(); });
     }
     for (const ConverterButtonAction& button : kConverterActions) {
-        connect(ConverterButton(button.Button), &QPushButton::clicked, this, [this, action = button.Action] {
+        connect(Button(button.Button), &QPushButton::clicked, this, [this, action = button.Action] {
             actions_.Run([this, action] { action(converter_, decimalSeparator_); });
         });
     }
@@ -331,7 +326,7 @@ void TForm1::FindButtons(QWidget* client)
         buttons_[i] = client->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i + 1));
 }
 
-QPushButton* TForm1::ConverterButton(int number) const
+QPushButton* TForm1::Button(int number) const
 {
     return buttons_.at(static_cast<std::size_t>(number - 1));
 }

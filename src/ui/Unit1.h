@@ -34,9 +34,6 @@ public:
     // Shows every cell and flag of the models.
     void Refresh();
 
-    // Lets the converter's buttons run their operations.
-    QPushButton* ConverterButton(int number) const;
-
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -47,6 +44,7 @@ private:
     void BuildBottomArea(QWidget* client);
     void SetTabOrder();
     void FindButtons(QWidget* client);
+    QPushButton* Button(int number) const; // ButtonN
     static void FormPaint(QPainter& painter);
 
     FormulaSheet& sheet_;

@@ -159,21 +159,14 @@ void TForm4::BuildMenu(QMenuBar* bar)
 
 void TForm4::BuildControls(QWidget* client)
 {
-    for (const LabelDesign& design : kLabels) {
-        QLabel* label = MakeLabel(client, design);
-        if (design.Name == "Label1")
-            label1_ = label;
-        else if (design.Name == "Label18")
-            label18_ = label;
-        else if (design.Name == "Label19")
-            label19_ = label;
-        else if (design.Name == "Label20")
-            label20_ = label;
-        else if (design.Name == "Label23")
-            label23_ = label;
-        else if (design.Name == "Label24")
-            label24_ = label;
-    }
+    for (const LabelDesign& design : kLabels)
+        MakeLabel(client, design);
+    label1_ = client->findChild<QLabel*>(QStringLiteral("Label1"));
+    label18_ = client->findChild<QLabel*>(QStringLiteral("Label18"));
+    label19_ = client->findChild<QLabel*>(QStringLiteral("Label19"));
+    label20_ = client->findChild<QLabel*>(QStringLiteral("Label20"));
+    label23_ = client->findChild<QLabel*>(QStringLiteral("Label23"));
+    label24_ = client->findChild<QLabel*>(QStringLiteral("Label24"));
 
     for (std::size_t i = 0; i < kModifierRows; ++i) {
         const RowDesign& design = kRows[i];

@@ -34,7 +34,7 @@ TEST_P(ParseAmountRead, ValueOrExactMessage)
         (void)ParseAmount(c.text, c.separator);
         FAIL() << "accepted '" << c.text << "'";
     } catch (const CalcError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(error.Message(), "'" + c.text + "' is not a valid floating point value");
     }
 }
 

@@ -50,7 +50,7 @@ std::string RunOrMessage(ConverterCells& cells, std::string ConverterCells::*res
         return cells.*result;
     } catch (const CalcError& error) {
         EXPECT_EQ(cells.*result, kPrevious) << "a failure wrote its cell";
-        return error.what();
+        return error.Message();
     }
 }
 
@@ -196,7 +196,7 @@ TEST_P(BonusToTimeSpan, TwoLargestUnitsOrMessage)
         BonusToTime(cells);
         EXPECT_EQ(FilledUnits(cells), c.expected);
     } catch (const CalcError& error) {
-        EXPECT_EQ(error.what(), c.expected);
+        EXPECT_EQ(error.Message(), c.expected);
         EXPECT_EQ(FilledUnits(cells), "");
     }
     EXPECT_EQ(cells.Edit15, c.bonus);
@@ -252,7 +252,7 @@ TEST_P(TimeSpanToBonus, BonusOrMessage)
         TimeToBonus(cells);
         EXPECT_EQ(cells.Edit15, c.expected);
     } catch (const CalcError& error) {
-        EXPECT_EQ(error.what(), c.expected);
+        EXPECT_EQ(error.Message(), c.expected);
         EXPECT_EQ(cells.Edit15, kPrevious);
     }
     for (std::size_t i = 0; i < kUnitCells.size(); ++i)

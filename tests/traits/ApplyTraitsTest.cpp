@@ -94,7 +94,7 @@ TEST_P(ApplyTraitsFailure, ChangesAndLogsNothing)
         ApplyTraits(ticks, sheet);
         FAIL() << "accepted '" << text << "'";
     } catch (const CalcError& error) {
-        EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
     }
     EXPECT_EQ(sheet.cells.Label15, text);
     EXPECT_TRUE(log.Lines().empty());
