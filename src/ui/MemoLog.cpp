@@ -3,16 +3,27 @@
 #include "ui/Controls.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace runovnik {
 
+void MemoLog::Attach(QPlainTextEdit* memo)
+{
+    QObject::disconnect(userEdits_);
+    memo_ = memo;
+    lastLineLoggedEmpty_ = false;
+    if (memo_)
+        userEdits_ = QObject::connect(memo_->document(), &QTextDocument::contentsChanged, memo_,
+                                      [this] { lastLineLoggedEmpty_ = false; });
+}
+
 void MemoLog::Clear()
 {
-    emptyFirstLine_ = false;
     if (memo_)
         memo_->clear();
+    lastLineLoggedEmpty_ = false;
 }
 
 void MemoLog::AppendLine(std::string_view line)
@@ -20,18 +31,23 @@ void MemoLog::AppendLine(std::string_view line)
     if (!memo_)
         return;
     QTextDocument* document = memo_->document();
-    // Qt appends to an empty memo by filling its first line, so an empty line
-    // logged there would vanish under the next one unless it is kept apart.
-    if (document->isEmpty() && emptyFirstLine_) {
-        QTextCursor end(document);
-        end.movePosition(QTextCursor::End);
+    const bool lastLineOpen = document->lastBlock().text().isEmpty() && !lastLineLoggedEmpty_;
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    bool keepEmptyFirstLine = lastLineLoggedEmpty_;
+    if (lastLineOpen && !document->isEmpty()) {
+        // The line goes on the open line after the user's break, not below it.
+        end.deletePreviousChar();
+        keepEmptyFirstLine = true;
+    }
+    if (document->isEmpty() && keepEmptyFirstLine) {
+        // Qt appends to an empty memo by filling its first line.
         end.insertBlock();
         end.insertText(ToQString(line));
-        emptyFirstLine_ = false;
-        return;
+    } else {
+        memo_->appendPlainText(ToQString(line));
     }
-    emptyFirstLine_ = document->isEmpty() && line.empty();
-    memo_->appendPlainText(ToQString(line));
+    lastLineLoggedEmpty_ = line.empty();
 }
 
 } // namespace runovnik

@@ -2,6 +2,8 @@
 
 #include "sheet/Log.h"
 
+#include <QObject>
+
 class QPlainTextEdit;
 
 namespace runovnik {
@@ -9,14 +11,16 @@ namespace runovnik {
 // The log kept in the main window's memo, where the user may edit it.
 class MemoLog final : public LogSink {
 public:
-    void Attach(QPlainTextEdit* memo) { memo_ = memo; }
+    void Attach(QPlainTextEdit* memo);
     void Clear() override;
     void AppendLine(std::string_view line) override;
 
 private:
     QPlainTextEdit* memo_ = nullptr;
-    bool emptyFirstLine_ = false; // an empty line was logged into the empty memo
-
+    // The memo's last line is an empty one that was logged, not the open
+    // line after a break the user typed; any edit of the user's ends that.
+    bool lastLineLoggedEmpty_ = false;
+    QMetaObject::Connection userEdits_;
 };
 
 } // namespace runovnik

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace runovnik {
 namespace {
@@ -114,6 +115,47 @@ INSTANTIATE_TEST_SUITE_P(Ways, TraitsWindowClosing, ::testing::Values(
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Button1")), Qt::LeftButton); }},
     CloseCase{"CloseBox", [](TForm5& w) { w.close(); }},
     CloseCase{"Escape",   [](TForm5& w) { QTest::keyClick(&w, Qt::Key_Escape); }}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+struct LogCase {
+    const char* name;
+    const char* typed; // into the empty log before the traits are applied
+    std::vector<std::vector<int>> applied; // the ticks of each "Použít"
+    const char* log;
+};
+
+class LogAfterTheUsersText : public TraitsWindowTest, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(LogAfterTheUsersText, AnAddedLineTakesTheOpenLastLine)
+{
+    const LogCase& c = GetParam();
+    Trigger(main(), QStringLiteral("Oprogramu1"));
+    auto* memo = Find<QPlainTextEdit>(main(), QStringLiteral("Memo1"));
+    memo->setFocus();
+    for (const QChar typed : QString::fromUtf8(c.typed)) {
+        if (typed == u'\n')
+            QTest::keyClick(memo, Qt::Key_Return);
+        else
+            TypeKeys(memo, typed);
+    }
+    for (const std::vector<int>& ticks : c.applied) {
+        Trigger(main(), QStringLiteral("Rysy1"));
+        for (int n : ticks)
+            Click(traits(), QStringLiteral("CheckBox%1").arg(n));
+        Click(traits(), QStringLiteral("Button2"));
+    }
+    EXPECT_EQ(Log(), QString::fromUtf8(c.log));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Logs, LogAfterTheUsersText, ::testing::Values(
+    LogCase{"AfterABreak",        "poznámka\n",   {{1}},         "poznámka\nJednosměrná +3, "},
+    LogCase{"AfterTwoBreaks",     "poznámka\n\n", {{1}, {2}},    "poznámka\n\nJednosměrná +3, \nNeštiplavý +0, "},
+    LogCase{"WithoutABreak",      "poznámka",     {{1}},         "poznámka\nJednosměrná +3, "},
+    LogCase{"AfterABreakAlone",   "\n",           {{7}},         "\nBez dýmu +2, "},
+    LogCase{"EmptyLinesCount",    "",             {{}, {}, {1}}, "\n\nJednosměrná +3, "},
+    LogCase{"EmptyLineAfterText", "a",            {{}, {1}, {}}, "a\n\nJednosměrná +3, \n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
