@@ -1,12 +1,18 @@
 #include "ui/Fonts.h"
+#include "ui/NoDisplay.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
+    // Only while the application connects to its display.
+    auto noDisplayExit = std::make_unique<runovnik::NoDisplayExit>();
     QApplication app(argc, argv);
+    noDisplayExit.reset();
     // Not the display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(QStringLiteral("runovnik"));
     // Lets the desktop match the windows to the installed launcher and icon.
