@@ -12,6 +12,8 @@ void ShowErrorBox(const QString& text)
     auto* box = new QMessageBox(QMessageBox::Critical, kApplicationTitle, text,
                                 QMessageBox::Ok, QApplication::activeWindow());
     box->setObjectName(QStringLiteral("ErrorBox"));
+    // The message quotes what the user typed, which must not read as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
