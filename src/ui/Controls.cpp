@@ -3,8 +3,11 @@
 #include "ui/Fonts.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+
+#include <limits>
 
 namespace runovnik {
 
@@ -22,6 +25,28 @@ void Place(QWidget* widget, std::string_view name, Box place)
 }
 
 constexpr char kAutoSize[] = "autoSize";
+
+// Return presses the focused button, as Space does. Outside a dialog Qt
+// leaves Return to default buttons, and making these default would let
+// Return in an edit box press one.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (isReturn && modifiers == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -42,12 +67,15 @@ QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enab
     auto* edit = new QLineEdit(parent);
     Place(edit, name, place);
     edit->setEnabled(enabled);
+    // Qt would cut a long paste at 32,767 characters, and what is left may
+    // read as another number.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
 QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design, bool enabled)
 {
-    auto* button = new QPushButton(ToQString(design.Caption), parent);
+    auto* button = new PushButton(ToQString(design.Caption), parent);
     Place(button, design.Name, design.Place);
     button->setEnabled(enabled);
     button->setAutoDefault(false);
@@ -115,8 +143,39 @@ void ShowText(QLabel* label, const QString& text)
 
 void ShowText(QLineEdit* edit, const QString& text)
 {
-    if (edit->text() != text)
-        edit->setText(text);
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    // A number too long for its box shows its most significant digits.
+    edit->setCursorPosition(0);
+}
+
+namespace {
+
+class FocusFirstOnShow final : public QObject {
+public:
+    FocusFirstOnShow(QWidget* window, QWidget* first) : QObject(window), first_(first)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // A window restored by the desktop is no new opening.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            first_->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+
+private:
+    QWidget* first_;
+};
+
+} // namespace
+
+void FocusOnOpening(QWidget* window, QWidget* first)
+{
+    new FocusFirstOnShow(window, first);
 }
 
 PaintedArea::PaintedArea(QWidget* parent, Painter painter) : QWidget(parent), painter_(std::move(painter)) {}
@@ -129,7 +188,11 @@ void PaintedArea::paintEvent(QPaintEvent* /*event*/)
 
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to)
 {
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+    // Wide pens on the old desktops had round ends, which close the corners
+    // where two rules meet. In whole pixels a 3-pixel round end is the 3 x 3
+    // square around the end point; Qt's aliased round cap drops a corner
+    // pixel of it, and its square cap draws it whole.
+    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
 }
 

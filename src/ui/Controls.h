@@ -42,8 +42,13 @@ QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name, std::string_view
 
 // Shows a label's text and lets an automatically sized label follow it.
 void ShowText(QLabel* label, const QString& text);
-// Shows an edit box's text without disturbing the caret when it is unchanged.
+// Shows an edit box's text from its start, and leaves the caret alone when
+// the text is unchanged.
 void ShowText(QLineEdit* edit, const QString& text);
+
+// Gives `first`, the first control of the window's tab order, the focus at
+// every opening of the window.
+void FocusOnOpening(QWidget* window, QWidget* first);
 
 // The client area of a window, with the window's own drawing under the
 // controls (the separating lines of the designs).

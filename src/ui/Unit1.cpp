@@ -201,7 +201,8 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
 
     auto* client = new PaintedArea(this, &TForm1::FormPaint);
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientSize);
+    // The frame may shrink below the design: what no longer fits is cut off.
+    client->setMinimumSize(0, 0);
     setCentralWidget(client);
 
     BuildMenu();
@@ -211,8 +212,11 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
     // The log's heading starts inside the last row's edit box, which would
-    // hide the tops of its letters.
-    client->findChild<QLabel*>(QStringLiteral("Label32"))->raise();
+    // hide the tops of its letters; raised, it covers the last row's buttons
+    // by a pixel, so clicks go through it.
+    auto* logHeading = client->findChild<QLabel*>(QStringLiteral("Label32"));
+    logHeading->raise();
+    logHeading->setAttribute(Qt::WA_TransparentForMouseEvents);
     log.Attach(memo_);
 
     move(105, 181);
@@ -284,8 +288,10 @@ void TForm1::BuildConverterArea(QWidget* client)
     for (const ConverterCell& cell : kConverterCells) {
         QLineEdit* edit = edits_.at(static_cast<std::size_t>(cell.Number - 1));
         auto text = cell.Text;
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, text](const QString& typed) { converter_.*text = typed.toStdString(); });
+        // Not only typing: paste, undo, an input method and assistive tools
+        // change the text too, and a conversion must read what is shown.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, text](const QString& shown) { converter_.*text = shown.toStdString(); });
     }
     for (const ConverterButtonAction& button : kConverterActions) {
         connect(Button(button.Button), &QPushButton::clicked, this, [this, action = button.Action] {
@@ -301,6 +307,7 @@ void TForm1::BuildBottomArea(QWidget* client)
     memo_->setGeometry(8, 168, 465, 65);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setTabChangesFocus(true);
 
     buttons_[24] = MakeButton(client, kModifikuj, false);
     connect(buttons_[24], &QPushButton::clicked, this,

@@ -1,9 +1,17 @@
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTest>
+
+#include <functional>
 
 namespace runovnik {
 namespace {
@@ -196,6 +204,130 @@ TEST_F(EnglishConverter, DistanceWithADecimalPoint)
     Click("Button20");
     EXPECT_EQ(Text("Edit11"), QStringLiteral("1"));
     EXPECT_EQ(errors, QStringList{QStringLiteral("'1,12' is not a valid floating point value.")});
+}
+
+// Every way text reaches a cell, besides typing.
+struct ArrivalCase {
+    const char* name;
+    std::function<void(QLineEdit* cell, const QString& text)> put;
+};
+
+void ThroughReplaceText(QLineEdit* cell, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    QAccessibleTextInterface* shown = accessible->textInterface();
+    ASSERT_NE(editable, nullptr);
+    ASSERT_NE(shown, nullptr);
+    editable->replaceText(0, shown->characterCount(), text);
+}
+
+void ThroughAccessibleValue(QLineEdit* cell, const QString& text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+    ASSERT_NE(accessible, nullptr);
+    accessible->setText(QAccessible::Value, text);
+}
+
+void ThroughPaste(QLineEdit* cell, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ThroughUndo(QLineEdit* cell, const QString& text)
+{
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(cell, text);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    TypeKeys(cell, QStringLiteral("99"));
+    QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void ThroughInputMethod(QLineEdit* cell, const QString& text)
+{
+    cell->setFocus();
+    cell->selectAll();
+    QInputMethodEvent preedit(text, {});
+    QCoreApplication::sendEvent(cell, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(cell, &commit);
+}
+
+class TextArrival : public EnglishConverter, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(TextArrival, AConversionReadsWhatTheCellShows)
+{
+    Type("Edit12", QStringLiteral("7"));
+    GetParam().put(Find<QLineEdit>(form(), QStringLiteral("Edit12")), QStringLiteral("1"));
+    ASSERT_EQ(Text("Edit12"), QStringLiteral("1"));
+    Click("Button20");
+    EXPECT_EQ(Text("Edit11"), QStringLiteral("0"));
+    EXPECT_EQ(Text("Edit12"), QStringLiteral("1"));
+
+    // And the shown bonus is what the other way reads.
+    GetParam().put(Find<QLineEdit>(form(), QStringLiteral("Edit11")), QStringLiteral("2"));
+    Click("Button19");
+    EXPECT_EQ(Text("Edit12"), QStringLiteral("1.26"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ways, TextArrival, ::testing::Values(
+    ArrivalCase{"ReplaceText", &ThroughReplaceText},
+    ArrivalCase{"AccessibleValue", &ThroughAccessibleValue},
+    ArrivalCase{"Paste", &ThroughPaste},
+    ArrivalCase{"Undo", &ThroughUndo},
+    ArrivalCase{"InputMethod", &ThroughInputMethod}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST_F(EnglishConverter, ALongPasteIsReadWhole)
+{
+    QLineEdit* bonus = Find<QLineEdit>(form(), QStringLiteral("Edit11"));
+    const QString leadingZeros(99'999, u'0');
+    QElapsedTimer clock;
+    clock.start();
+    ThroughPaste(bonus, leadingZeros + QStringLiteral("1"));
+    Click("Button19");
+    EXPECT_EQ(Text("Edit12"), QStringLiteral("1.12"));
+    EXPECT_EQ(bonus->text().size(), 100'000);
+
+    ThroughPaste(bonus, leadingZeros + QStringLiteral("x"));
+    Click("Button19");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front(), QStringLiteral("'%1x' is not a valid integer value.").arg(leadingZeros));
+    EXPECT_LT(clock.elapsed(), 1000) << "milliseconds for two long pastes and conversions";
+}
+
+TEST_F(EnglishConverter, AWrittenResultShowsItsBeginning)
+{
+    Type("Edit11", QStringLiteral("301"));
+    Click("Button19");
+    auto* metres = Find<QLineEdit>(form(), QStringLiteral("Edit12"));
+    EXPECT_EQ(metres->text(), QStringLiteral("1.11647739115205E15"));
+    EXPECT_EQ(metres->cursorPosition(), 0);
+
+    Type("Edit12", QStringLiteral("12"));
+    EXPECT_EQ(metres->cursorPosition(), 2) << "typing leaves the caret after what was typed";
+}
+
+TEST_F(EnglishConverter, MarkupInACellIsQuotedAsTyped)
+{
+    const QString texts[] = {QStringLiteral("<b>1</b>"), QStringLiteral("1<br>2"), QStringLiteral("x&lt;y"),
+                             QStringLiteral("<a href=\"https://example.org/\">5</a>")};
+    for (const QString& text : texts) {
+        Type("Edit12", text);
+        Click("Button20");
+    }
+    ASSERT_EQ(errors.size(), 4);
+    for (qsizetype i = 0; i < 4; ++i)
+        EXPECT_EQ(errors.at(i), QStringLiteral("'%1' is not a valid floating point value.").arg(texts[i]));
 }
 
 } // namespace

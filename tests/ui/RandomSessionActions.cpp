@@ -10,6 +10,8 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
+#include <QAccessible>
+
 namespace runovnik {
 
 namespace {
@@ -22,6 +24,8 @@ const QStringList kCorpus = {
     "$FF", "0x10", "X7FFFFFFF", "$FFFFFFFF", "$100000000", "$", "0x", " 5", "5 ", "", " ", "   ",
     "abc", "1,5", "1.5", ",5", ".5", ",", ".", "-0", "0.0", "0,0", "1E", "2e3", "1E-3", "1E5000",
     "-1E5000", "1E-5000", "1E308", "1E309", "-1E400", "1e4932", "1e4933", "Kůň", "čas", "Příliš žluťoučký",
+    // Text that reads as markup where a message box guesses the format.
+    "<b>1</b>", "1<br>2", "x&lt;y", "<a href=\"https://example.org/\">5</a>", "<i>", "&amp;",
 };
 
 const QString kInvalidOperation = QStringLiteral("Invalid floating point operation.");
@@ -123,6 +127,17 @@ std::optional<Expectation> RandomSessionTest::TypeIntoConverter()
     const QString& text = PickFrom(kCorpus);
     if (!Enabled(program().Form1(), edit))
         return std::nullopt;
+    // Screen readers and automation tools set the text without typing it.
+    if (OneIn(4)) {
+        auto* cell = qobject_cast<QWidget*>(Control(program().Form1(), edit));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(cell);
+        if (QAccessibleEditableTextInterface* editable = accessible->editableTextInterface(); editable && OneIn(2)) {
+            editable->replaceText(0, accessible->textInterface()->characterCount(), text);
+            return Expectation{QStringLiteral("Form1 %1 replaced through accessibility by '%2'").arg(edit, text)};
+        }
+        accessible->setText(QAccessible::Value, text);
+        return Expectation{QStringLiteral("Form1 %1 set through accessibility to '%2'").arg(edit, text)};
+    }
     Type(program().Form1(), edit, text);
     return Expectation{QStringLiteral("Form1 %1 typed '%2'").arg(edit, text)};
 }
