@@ -76,6 +76,7 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
 
     QPushButton* ok = MakeButton(this, kOk, true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FocusOnOpening(this, ok);
 
     move(325, 168);
     ApplyAccessibleTexts(*this, kAccessibleTexts);

@@ -70,6 +70,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Nápověda programu Runovník"));
     setFont(SansFont(11));
+    // An ordinary window, with the frame buttons of the main window.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
 
     auto* client = new PaintedArea(this, &TForm3::FormPaint);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -85,10 +88,13 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     memo->setGeometry(24, 80, 393, 145);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
     memo->setPlainText(HelpText());
 
     QPushButton* zpet = MakeButton(client, kZpet, true);
     connect(zpet, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(memo, zpet);
+    FocusOnOpening(this, memo);
 
     move(165, 170);
     ApplyAccessibleTexts(*this, kAccessibleTexts);

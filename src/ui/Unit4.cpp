@@ -125,6 +125,7 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     client->setFixedSize(kClientSize);
     BuildControls(client);
     SetTabOrder();
+    FocusOnOpening(this, buttons_[0]);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
 
     // The controls keep their places however the window is sized.

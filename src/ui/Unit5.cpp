@@ -90,6 +90,7 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
     connect(pouzit, &QPushButton::clicked, this, &TForm5::Button2Click);
 
     setTabOrder(storno, pouzit);
+    FocusOnOpening(this, storno);
     QWidget* previous = pouzit;
     for (QCheckBox* box : boxes_) {
         setTabOrder(previous, box);

@@ -3,6 +3,8 @@
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -166,6 +168,60 @@ TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized)
     QCoreApplication::processEvents();
     EXPECT_EQ(edit->geometry(), before);
     EXPECT_EQ(before, QRect(641, 112, 24, 21));
+}
+
+TEST_F(MainWindowTest, TheWindowShrinksAndCutsOffWhatNoLongerFits)
+{
+    auto* edit = Find(form(), QStringLiteral("Edit19"));
+    form().resize(300, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().size(), QSize(300, 120));
+    EXPECT_EQ(edit->geometry(), QRect(641, 112, 24, 21)) << "nothing moves";
+    EXPECT_TRUE(form().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainWindowTest, TheDoubleRuleHasClosedCorners)
+{
+    const QImage client = Find(form(), QStringLiteral("ClientArea"))->grab().toImage();
+    // Where the outer rules (lines 1 and 7) and the inner ones (2 and 6)
+    // meet, every pixel of the 3 x 3 square around the corner is drawn.
+    for (const QPoint corner : {QPoint(353, 162), QPoint(357, 158)}) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint pixel = corner + QPoint(dx, dy);
+                EXPECT_EQ(client.pixelColor(pixel), QColor(Qt::black))
+                    << "at " << pixel.x() << ", " << pixel.y();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheLogHeadingLetsClicksThroughToTheLastRow)
+{
+    Trigger(QStringLiteral("Metamorfza1")); // the formula with "Změna velikosti:"
+    ASSERT_TRUE(Enabled(QStringLiteral("Button10")));
+    auto* plus = Find(form(), QStringLiteral("Button10"));
+    // The button's bottom row lies under the raised heading "Rysy a Modifikátory:".
+    const QPoint bottomRow = plus->mapTo(&form(), QPoint(8, plus->height() - 1));
+    QTest::mouseClick(form().windowHandle(), Qt::LeftButton, Qt::NoModifier, bottomRow);
+    EXPECT_EQ(Text(QStringLiteral("Edit6")), QStringLiteral("1"));
+}
+
+TEST(ErrorBox, ShowsMarkupAsPlainText)
+{
+    const QString message = QStringLiteral("'<a href=\"https://example.org/\">5</a><br><b>1</b>' is not a valid "
+                                           "floating point value.");
+    ShowErrorBox(message);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), message);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    box->close();
+    QCoreApplication::processEvents();
 }
 
 TEST(ErrorBox, TitledWithAnErrorIconAndOneOkButton)
