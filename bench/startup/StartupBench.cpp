@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,11 +129,39 @@ double Median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+struct Interval {
+    double Low, High;
+    double Confidence; // what the order statistics give: at least 0.95 where there are enough pairs
+};
+
+// A distribution-free interval for the median: the k-th smallest and the
+// k-th largest value, with k the largest rank that a binomial count of
+// values below the median stays under with probability 2.5 % or less.
+Interval MedianInterval(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    // P(X <= j) for X ~ Binomial(n, 1/2), summed term by term.
+    double term = std::pow(0.5, static_cast<double>(n));
+    double below = 0;
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < n / 2; ++j) {
+        if (below + term > 0.025)
+            break;
+        below += term;
+        k = j + 1;
+        term = term * static_cast<double>(n - j) / static_cast<double>(j + 1);
+    }
+    if (k == 0)
+        return {values.front(), values.back(), 1 - 2 * std::pow(0.5, static_cast<double>(n))};
+    return {values[k - 1], values[n - k], 1 - 2 * below};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    int pairs = 15;
+    int pairs = 31;
     std::vector<const char*> programs;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc)
@@ -196,7 +225,11 @@ int main(int argc, char* argv[])
         return 1;
     std::printf("median time to first draw: program %.1f ms, floor %.1f ms\n", Median(times[0]), Median(times[1]));
     std::printf("median peak memory: program %.0f KiB, floor %.0f KiB\n", Median(memories[0]), Median(memories[1]));
-    std::printf("median ratio over %zu pairs: time %.3f (target <= 1.15), memory %.3f (target <= 1.10)\n",
-                timeRatios.size(), Median(timeRatios), Median(memoryRatios));
+    const Interval time = MedianInterval(timeRatios);
+    const Interval memory = MedianInterval(memoryRatios);
+    std::printf("median ratio over %zu pairs: time %.3f [%.3f, %.3f], memory %.3f [%.3f, %.3f] "
+                "(%.1f %% intervals; targets <= 1.05)\n",
+                timeRatios.size(), Median(timeRatios), time.Low, time.High, Median(memoryRatios), memory.Low,
+                memory.High, 100 * time.Confidence);
     return failures == 0 ? 0 : 1;
 }
