@@ -1,6 +1,6 @@
 # The Debian packages each command needs; sourced by the other scripts.
 # shellcheck disable=SC2034
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-wine fonts-liberation2 fonts-blankenburg)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-wine fonts-liberation2 fonts-blankenburg)
 # Draws the icon's bitmaps from its SVG.
 BUILD_PACKAGES+=(librsvg2-bin)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)

@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include "ui/FontPreparation.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -15,35 +17,63 @@ namespace {
 // desktops themselves did once a size had no bitmap.
 constexpr int kBitmapPixelHeight = 11;
 QString bitmapSansFamily;
-const QStringList kOutlineSansFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+QStringList outlineSansFamilies;
 QString blackletterFamily = QStringLiteral("Blankenburg");
 
-// fontconfig does not scan these folders, so the files are loaded directly.
-QString LoadFirst(const QStringList& paths)
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// Qt's own way, where Qt does not take its fonts from fontconfig.
+QString LoadFirst(const QString& path)
 {
-    for (const QString& path : paths) {
-        if (!QFile::exists(path))
-            continue;
-        const int id = QFontDatabase::addApplicationFont(path);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            return families.front();
-    }
-    return {};
+    if (!QFile::exists(path))
+        return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    return families.isEmpty() ? QString() : families.front();
+}
+
+// Whether Qt lists the families that fontconfig was asked for, which it
+// does when it takes its fonts from fontconfig.
+bool QtSeesFontconfig(const FontFacts& facts)
+{
+    if (!facts.Prepared)
+        return false;
+    const QStringList known = QFontDatabase::families();
+    for (const std::string& family : {facts.BitmapSansFamily, facts.BlackletterFamily, facts.OutlineSansFamily})
+        if (!family.empty() && !known.contains(FromStd(family)))
+            return false;
+    return true;
 }
 
 } // namespace
 
 void LoadFonts()
 {
+    FontPreparation preparation;
+    LoadFonts(preparation.Facts());
+}
+
+void LoadFonts(const FontFacts& facts)
+{
+    QString bitmap;
+    if (QtSeesFontconfig(facts)) {
+        bitmap = FromStd(facts.BitmapSansFamily);
+        if (!facts.BlackletterFamily.empty())
+            blackletterFamily = FromStd(facts.BlackletterFamily);
+        // One family, not a list: Qt would look each one up on every font.
+        if (!facts.OutlineSansFamily.empty())
+            outlineSansFamilies = QStringList{FromStd(facts.OutlineSansFamily)};
+    } else {
+        bitmap = LoadFirst(QStringLiteral(RUNOVNIK_SANS_FONT_FILE));
+        const QString blackletter = LoadFirst(QStringLiteral(RUNOVNIK_BLACKLETTER_FONT_FILE));
+        if (!blackletter.isEmpty())
+            blackletterFamily = blackletter;
+    }
+    if (outlineSansFamilies.isEmpty())
+        for (const char* family : kOutlineSansFamilies)
+            outlineSansFamilies << QString::fromLatin1(family);
     // Qt draws a bitmap strike at its own pixel size whatever the screen's
     // scale, which would leave the texts tiny on a high-density screen.
-    if (qApp->devicePixelRatio() <= 1.0)
-        bitmapSansFamily = LoadFirst({QStringLiteral(RUNOVNIK_SANS_FONT_FILE)});
-    const QString blackletter = LoadFirst({QStringLiteral(RUNOVNIK_BLACKLETTER_FONT_FILE)});
-    if (!blackletter.isEmpty())
-        blackletterFamily = blackletter;
+    bitmapSansFamily = qApp->devicePixelRatio() <= 1.0 ? bitmap : QString();
     // Windows of their own, such as the message boxes, start from this font.
     QApplication::setFont(SansFont(kBitmapPixelHeight));
 }
@@ -54,7 +84,7 @@ QFont SansFont(int pixelHeight, bool bold)
     if (pixelHeight == kBitmapPixelHeight && !bold && !bitmapSansFamily.isEmpty())
         font.setFamily(bitmapSansFamily);
     else
-        font.setFamilies(kOutlineSansFamilies);
+        font.setFamilies(outlineSansFamilies);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);

@@ -1,3 +1,4 @@
+#include "ui/FontPreparation.h"
 #include "ui/Fonts.h"
 #include "ui/NoDisplay.h"
 #include "ui/Program.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    runovnik::FontPreparation fonts;
     // Only while the application connects to its display.
     auto noDisplayExit = std::make_unique<runovnik::NoDisplayExit>();
     QApplication app(argc, argv);
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("runovnik"));
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUNOVNIK_APP_ID));
-    runovnik::LoadFonts();
+    runovnik::LoadFonts(fonts.Facts());
 
     runovnik::Program program;
     program.Form1().show();
