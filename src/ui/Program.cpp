@@ -6,6 +6,8 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
+#include <QEvent>
+
 namespace runovnik {
 
 namespace {
@@ -21,38 +23,94 @@ void OpenModal(QDialog& window, ActionRunner& actions, std::function<void()> whe
     window.show();
 }
 
+// Runs `then` once, in a later round of the event loop than the first
+// paint of the widget: the drawn pixels have gone to the display by then.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* widget, std::function<void()> then) : QObject(widget), then_(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            parent()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                then_();
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 } // namespace
 
-Program::Program()
-    : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this)),
-      form2_(new TForm2(&OpenWithDesktop, form1_.get())),
-      form3_(new TForm3(form1_.get())),
-      form4_(new TForm4(modifiers_, actions_, form1_.get())),
-      form5_(new TForm5(sheet_, actions_, form1_.get()))
+Program::Program() : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this))
 {
+    // Nothing of theirs is needed for the first paint of the main window.
+    new AfterFirstPaint(form1_->centralWidget(), [this] { BuildHiddenWindows(); });
 }
 
 Program::~Program() = default;
 
+void Program::BuildHiddenWindows()
+{
+    if (form2_)
+        return;
+    form2_ = new TForm2(&OpenWithDesktop, form1_.get());
+    form3_ = new TForm3(form1_.get());
+    form4_ = new TForm4(modifiers_, actions_, form1_.get());
+    form5_ = new TForm5(sheet_, actions_, form1_.get());
+}
+
+TForm2& Program::Form2()
+{
+    BuildHiddenWindows();
+    return *form2_;
+}
+
+TForm3& Program::Form3()
+{
+    BuildHiddenWindows();
+    return *form3_;
+}
+
+TForm4& Program::Form4()
+{
+    BuildHiddenWindows();
+    return *form4_;
+}
+
+TForm5& Program::Form5()
+{
+    BuildHiddenWindows();
+    return *form5_;
+}
+
 void Program::ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed)
 {
     modifiers_.cells.MenuItemEnabled = enabledItems;
-    OpenModal(*form4_, actions_, std::move(whenClosed));
+    OpenModal(Form4(), actions_, std::move(whenClosed));
 }
 
 void Program::ShowTraits(std::function<void()> whenClosed)
 {
-    OpenModal(*form5_, actions_, std::move(whenClosed));
+    OpenModal(Form5(), actions_, std::move(whenClosed));
 }
 
 void Program::ShowAbout()
 {
-    OpenModal(*form2_, actions_, [] {});
+    OpenModal(Form2(), actions_, [] {});
 }
 
 void Program::ShowHelp()
 {
-    OpenModal(*form3_, actions_, [] {});
+    OpenModal(Form3(), actions_, [] {});
 }
 
 } // namespace runovnik

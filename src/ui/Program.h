@@ -36,12 +36,17 @@ public:
     ModifierSheet& Modifiers() { return modifiers_; }
     ConverterCells& Converter() { return converter_; }
     TForm1& Form1() { return *form1_; }
-    TForm2& Form2() { return *form2_; }
-    TForm3& Form3() { return *form3_; }
-    TForm4& Form4() { return *form4_; }
-    TForm5& Form5() { return *form5_; }
+    TForm2& Form2();
+    TForm3& Form3();
+    TForm4& Form4();
+    TForm5& Form5();
 
 private:
+    // The four windows that start hidden, in the order of start-up. They
+    // are built once the main window has been drawn, or at once when one of
+    // them is needed sooner.
+    void BuildHiddenWindows();
+
     ActionRunner actions_;
     ConverterCells converter_;
     MemoLog log_;
