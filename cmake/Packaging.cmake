@@ -14,13 +14,16 @@ set(CPACK_STRIP_FILES ON)
 
 # No real person or address stands behind the package yet.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Runovník maintainers <maintainers@runovnik.invalid>")
+# The executable lies in /usr/games, where Debian wants a game's.
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Qt and the C++ run time, as dpkg-shlibdeps finds them in the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program falls back to other faces without them, so they are not required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg")
+# The program falls back to other faces without the fonts, and to X11 without
+# the Wayland plugin, so none is required. The manual page names each.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RUNOVNIK_HOMEPAGE_URL}")
 
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/")
 include(CPack)

@@ -10,3 +10,7 @@ TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
 TEST_PACKAGES+=(xvfb libx11-dev libxdamage-dev valgrind)
 # Validate the desktop file and the metainfo, and build the Debian package.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
+# Check the package with lintian and the metainfo strictly, and start the
+# program under a headless Wayland compositor and on X11 to read what its
+# windows tell the desktop.
+TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)

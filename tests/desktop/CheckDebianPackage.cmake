@@ -1,8 +1,10 @@
 # Builds the Debian package from the build tree into OUTPUT and checks that it
-# holds exactly the program's files, with its dependencies declared, and that
-# the tree it installs passes the AppStream check.
+# holds exactly the program's files, with its dependencies declared, that its
+# changelog is of its version, that the manual page names every recommended
+# package, and that the tree it installs passes the AppStream check.
 #
-# cmake -DCPACK=... -DCPACK_CONFIG=... -DDPKG_DEB=... -DAPPSTREAMCLI=... -DOUTPUT=... -DAPP_ID=... -P this
+# cmake -DCPACK=... -DCPACK_CONFIG=... -DDPKG_DEB=... -DAPPSTREAMCLI=... -DDPKG_PARSECHANGELOG=...
+#       -DCHANGELOG=... -DMANUAL_PAGE=... -DOUTPUT=... -DAPP_ID=... -DVERSION=... -P this
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${OUTPUT})
@@ -18,7 +20,10 @@ if(NOT count EQUAL 1)
 endif()
 
 set(expected
-  ./usr/bin/runovnik
+  ./usr/games/runovnik
+  ./usr/share/man/man6/runovnik.6.gz
+  ./usr/share/doc/runovnik/copyright
+  ./usr/share/doc/runovnik/changelog.gz
   ./usr/share/applications/${APP_ID}.desktop
   ./usr/share/metainfo/${APP_ID}.metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -49,7 +54,7 @@ foreach(line IN LISTS lines)
   if(NOT owner STREQUAL "root/root")
     list(APPEND problems "${path} is owned by ${owner}")
   endif()
-  if(path STREQUAL "./usr/bin/runovnik")
+  if(path STREQUAL "./usr/games/runovnik")
     if(NOT mode STREQUAL "-rwxr-xr-x")
       list(APPEND problems "${path} has mode ${mode}")
     endif()
@@ -77,7 +82,7 @@ field(Depends depends)
 field(Recommends recommends)
 field(Package package)
 field(Version version)
-if(NOT package STREQUAL "runovnik" OR NOT version STREQUAL "1.5")
+if(NOT package STREQUAL "runovnik" OR NOT version STREQUAL VERSION)
   list(APPEND problems "package ${package} version ${version}")
 endif()
 foreach(library IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
@@ -85,8 +90,22 @@ foreach(library IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\
     list(APPEND problems "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
-if(NOT recommends STREQUAL "fonts-wine, fonts-liberation2, fonts-blankenburg")
+if(NOT recommends STREQUAL "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland")
   list(APPEND problems "Recommends: ${recommends}")
+endif()
+file(READ ${MANUAL_PAGE} manual)
+string(REPLACE ", " ";" recommended "${recommends}")
+foreach(name IN LISTS recommended)
+  string(REPLACE "-" "\\-" written "${name}")
+  string(FIND "${manual}" "${written}" at)
+  if(at EQUAL -1)
+    list(APPEND problems "the manual page does not name ${name}")
+  endif()
+endforeach()
+execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${CHANGELOG} --show-field Version
+  OUTPUT_VARIABLE logged OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT logged STREQUAL version)
+  list(APPEND problems "the changelog's latest entry is of version ${logged}")
 endif()
 
 # The unpacked tree as a software centre would see it: the metainfo, its

@@ -1,0 +1,41 @@
+# Debian's hardening flags (stack protector, fortified functions, read-only
+# relocations resolved at start), as dpkg-buildflags gives them, for every
+# target. Without dpkg-buildflags the same flags are used as written here.
+option(RUNOVNIK_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
+if(NOT RUNOVNIK_HARDENING)
+  return()
+endif()
+
+set(hardening_cppflags -D_FORTIFY_SOURCE=2)
+set(hardening_cxxflags -fstack-protector-strong -Wformat -Werror=format-security)
+set(hardening_ldflags -Wl,-z,relro -Wl,-z,now)
+
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+if(DPKG_BUILDFLAGS)
+  # Only the hardening: the build type chooses optimisation and debug
+  # information, and the reproducible-build prefix maps would name this tree.
+  foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env
+        "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-all"
+        "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
+        ${DPKG_BUILDFLAGS} --get ${kind}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE result)
+    if(result EQUAL 0)
+      string(TOLOWER ${kind} lower)
+      separate_arguments(hardening_${lower} UNIX_COMMAND "${flags}")
+    endif()
+  endforeach()
+endif()
+
+# AddressSanitizer misses what the fortified functions do, and glibc warns
+# about fortifying unoptimised code.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=([a-z,]*,)?address" OR RUNOVNIK_FUZZ)
+  list(FILTER hardening_cppflags EXCLUDE REGEX "^-D_FORTIFY_SOURCE=")
+endif()
+list(TRANSFORM hardening_cppflags REPLACE "^(-D_FORTIFY_SOURCE=.*)$" "$<$<NOT:$<CONFIG:Debug>>:\\1>")
+
+add_compile_options(${hardening_cppflags} ${hardening_cxxflags})
+add_link_options(${hardening_ldflags})
+message(STATUS "Hardening: ${hardening_cppflags} ${hardening_cxxflags} ${hardening_ldflags}")
