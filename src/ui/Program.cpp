@@ -34,15 +34,14 @@ Program::Program()
 
 Program::~Program() = default;
 
-void Program::ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed)
+void Program::ShowModifiers()
 {
-    modifiers_.cells.MenuItemEnabled = enabledItems;
-    OpenModal(*form4_, actions_, std::move(whenClosed));
+    OpenModal(*form4_, actions_, [] {});
 }
 
-void Program::ShowTraits(std::function<void()> whenClosed)
+void Program::ShowTraits()
 {
-    OpenModal(*form5_, actions_, std::move(whenClosed));
+    OpenModal(*form5_, actions_, [this] { sheet_.RecomputeSphere(); });
 }
 
 void Program::ShowAbout()
