@@ -71,25 +71,28 @@ void ModifierSheet::ChooseModifier(const ModifierEntry& entry)
     }
 }
 
+StepTarget ModifierSheet::TargetOf(std::size_t i)
+{
+    return {cells.MinusEnabled[i], cells.RowValues[i], cells.OwnDifficulty};
+}
+
+std::int32_t ModifierSheet::CostUp(int row) const
+{
+    const std::int32_t cost = Steps[RowIndex(row, kModifierRows)].StepCost;
+    return row == kThresholdRow ? WrapNeg(cost) : cost;
+}
+
 void ModifierSheet::StepDown(int row)
 {
     const std::size_t i = RowIndex(row, kModifierRows);
-    StepFields& fields = Steps[i];
-    fields.StepCount = WrapSub(fields.StepCount, 1);
-    cells.MinusEnabled[i] = fields.StepCount != 0;
-    AddToCell(cells.RowValues[i], WrapNeg(fields.StepSize));
-    AddToCell(cells.OwnDifficulty, row == kThresholdRow ? fields.StepCost : WrapNeg(fields.StepCost));
+    runovnik::StepDown(Steps[i], TargetOf(i), CostUp(row));
     UpdateTotals();
 }
 
 void ModifierSheet::StepUp(int row)
 {
     const std::size_t i = RowIndex(row, kModifierRows);
-    StepFields& fields = Steps[i];
-    fields.StepCount = WrapAdd(fields.StepCount, 1);
-    cells.MinusEnabled[i] = true;
-    AddToCell(cells.RowValues[i], fields.StepSize);
-    AddToCell(cells.OwnDifficulty, row == kThresholdRow ? WrapNeg(fields.StepCost) : fields.StepCost);
+    runovnik::StepUp(Steps[i], TargetOf(i), CostUp(row));
     UpdateTotals();
 }
 

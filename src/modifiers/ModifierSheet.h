@@ -95,6 +95,10 @@ public:
     std::array<StepFields, kModifierRows> Steps{};
 
 private:
+    StepTarget TargetOf(std::size_t i);
+    // A step up moves the threshold row's difficulty against its value.
+    [[nodiscard]] std::int32_t CostUp(int row) const;
+
     FormulaSheet& formula_;
 };
 

@@ -1,6 +1,5 @@
 #include "sheet/FormulaSheet.h"
 
-#include "converter/Int32.h"
 #include "converter/IntegerCell.h"
 
 namespace runovnik {
@@ -42,22 +41,14 @@ void FormulaSheet::SelectFormula(const FormulaEntry& entry)
 void FormulaSheet::StepUp(int row)
 {
     const std::size_t i = RowIndex(row, kParameterRows);
-    StepFields& fields = steps_[i];
-    fields.StepCount = WrapAdd(fields.StepCount, 1);
-    cells_.MinusEnabled[i] = true;
-    AddToCell(cells_.RowValues[i], fields.StepSize);
-    AddToCell(cells_.Difficulty, fields.StepCost);
+    runovnik::StepUp(steps_[i], {cells_.MinusEnabled[i], cells_.RowValues[i], cells_.Difficulty}, steps_[i].StepCost);
     RecomputeSphere();
 }
 
 void FormulaSheet::StepDown(int row)
 {
     const std::size_t i = RowIndex(row, kParameterRows);
-    StepFields& fields = steps_[i];
-    fields.StepCount = WrapSub(fields.StepCount, 1);
-    cells_.MinusEnabled[i] = fields.StepCount != 0;
-    AddToCell(cells_.RowValues[i], WrapNeg(fields.StepSize));
-    AddToCell(cells_.Difficulty, WrapNeg(fields.StepCost));
+    runovnik::StepDown(steps_[i], {cells_.MinusEnabled[i], cells_.RowValues[i], cells_.Difficulty}, steps_[i].StepCost);
     RecomputeSphere();
 }
 
