@@ -1,5 +1,8 @@
 #pragma once
 
+// converter/: the number rules and the error type every sheet stands on
+// (IntegerCell, Int32, CalcError), and the conversions built on them.
+
 #include "converter/ConverterCells.h"
 
 #include <string_view>
