@@ -73,9 +73,9 @@ struct ModifierCells {
     [[nodiscard]] const std::string& Value(int row) const { return RowValues.at(static_cast<std::size_t>(row - 1)); }
 };
 
-// The modifier window's state and rules. It reads the main window's
-// difficulty, sphere and sphere fields, and writes back only the difficulty,
-// the sphere and one log line per "Přidej". Every operation writes in a fixed
+// The modifier window's state and rules. It reads the formula sheet's
+// difficulty, sphere, sphere rule and allowed modifiers, and changes it only
+// through "Přidej". Every operation writes in a fixed
 // order, so a failed read leaves exactly the writes made before it.
 class ModifierSheet {
 public:

@@ -187,7 +187,6 @@ constexpr AccessibleText kAccessibleTexts[] = {
 
 constexpr QSize kClientSize = DesignedClientSize(678, 289, true);
 constexpr int kLastSheetEdit = 10; // Edit1 ... Edit10 show the sheet; the user types in the rest
-
 constexpr int kTranspositionEdit = 9;
 
 // A row's step button and the flag of the sheet it shows.
