@@ -54,16 +54,16 @@ void Convert(benchmark::State& state, Operation operation, std::string Converter
         benchmark::DoNotOptimize(cells);
     }
 }
-BENCHMARK_CAPTURE(Convert, BonusToMetres, &BonusToMetres, &ConverterCells::Edit11, std::string("300"));
-BENCHMARK_CAPTURE(Convert, MetresToBonus, &MetresToBonus, &ConverterCells::Edit12, std::string("0,5"));
-BENCHMARK_CAPTURE(Convert, BonusToKilograms, &BonusToKilograms, &ConverterCells::Edit13, std::string("1"));
-BENCHMARK_CAPTURE(Convert, KilogramsToBonus, &KilogramsToBonus, &ConverterCells::Edit14, std::string("100"));
+BENCHMARK_CAPTURE(Convert, BonusToMetres, &BonusToMetres, &ConverterCells::DistanceBonus, std::string("300"));
+BENCHMARK_CAPTURE(Convert, MetresToBonus, &MetresToBonus, &ConverterCells::Metres, std::string("0,5"));
+BENCHMARK_CAPTURE(Convert, BonusToKilograms, &BonusToKilograms, &ConverterCells::MassBonus, std::string("1"));
+BENCHMARK_CAPTURE(Convert, KilogramsToBonus, &KilogramsToBonus, &ConverterCells::Kilograms, std::string("100"));
 BENCHMARK_CAPTURE(Convert, BonusToTime, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); },
-                  &ConverterCells::Edit15, std::string("186"));
+                  &ConverterCells::TimeBonus, std::string("186"));
 BENCHMARK_CAPTURE(Convert, TimeToBonus, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); },
-                  &ConverterCells::Edit21, std::string("1370"));
+                  &ConverterCells::Years, std::string("1370"));
 // A failure costs the throw as well.
-BENCHMARK_CAPTURE(Convert, BonusToMetresFailing, &BonusToMetres, &ConverterCells::Edit11, std::string("340"));
+BENCHMARK_CAPTURE(Convert, BonusToMetresFailing, &BonusToMetres, &ConverterCells::DistanceBonus, std::string("340"));
 
 } // namespace
 } // namespace runovnik

@@ -3,6 +3,7 @@
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
+#include "support/FormulaSheetTesting.h"
 #include "traits/ApplyTraits.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +17,7 @@ namespace {
 
 struct Sheet {
     LineLog log;
-    ConverterCells converter;
-    FormulaSheet sheet{log, converter};
+    FormulaSheet sheet{log};
 };
 
 void SelectFormula(benchmark::State& state)
@@ -26,7 +26,7 @@ void SelectFormula(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         s.sheet.SelectFormula(FormulaCatalogue[i++ % FormulaCatalogue.size()]);
-        benchmark::DoNotOptimize(s.sheet.cells);
+        benchmark::DoNotOptimize(s.sheet.Cells());
     }
 }
 BENCHMARK(SelectFormula);
@@ -38,7 +38,7 @@ void StepUpAndDown(benchmark::State& state)
     for (auto _ : state) {
         s.sheet.StepUp(1);
         s.sheet.StepDown(1);
-        benchmark::DoNotOptimize(s.sheet.cells);
+        benchmark::DoNotOptimize(s.sheet.Cells());
     }
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -50,7 +50,7 @@ void ClearAll(benchmark::State& state)
     for (auto _ : state) {
         s.sheet.SelectFormula(FormulaCatalogue[0]);
         s.sheet.ClearAll();
-        benchmark::DoNotOptimize(s.sheet.cells);
+        benchmark::DoNotOptimize(s.sheet.Cells());
     }
 }
 BENCHMARK(ClearAll);
@@ -64,8 +64,7 @@ public:
 
 struct Modifiers {
     NullLog log;
-    ConverterCells converter;
-    FormulaSheet sheet{log, converter};
+    FormulaSheet sheet{log};
     ModifierSheet modifiers{sheet};
 
     explicit Modifiers(std::string_view modifier)
@@ -112,11 +111,11 @@ BENCHMARK(BarrierRule);
 void Pridej(benchmark::State& state)
 {
     Modifiers m("Brána");
-    const std::string start = m.sheet.cells.Label15;
+    const std::string start = m.sheet.Cells().Difficulty;
     for (auto _ : state) {
-        m.sheet.cells.Label15 = start;
+        FormulaSheetTesting::Cells(m.sheet).Difficulty = start;
         m.modifiers.Add();
-        benchmark::DoNotOptimize(m.sheet.cells);
+        benchmark::DoNotOptimize(m.sheet.Cells());
     }
 }
 BENCHMARK(Pridej);
@@ -124,16 +123,15 @@ BENCHMARK(Pridej);
 void Pouzit(benchmark::State& state)
 {
     NullLog log;
-    ConverterCells converter;
-    FormulaSheet sheet{log, converter};
+    FormulaSheet sheet{log};
     sheet.SelectFormula(FormulaCatalogue[0]);
     TraitTicks ticks{};
     ticks[0] = ticks[6] = ticks[15] = true;
-    const std::string start = sheet.cells.Label15;
+    const std::string start = sheet.Cells().Difficulty;
     for (auto _ : state) {
-        sheet.cells.Label15 = start;
+        FormulaSheetTesting::Cells(sheet).Difficulty = start;
         ApplyTraits(ticks, sheet);
-        benchmark::DoNotOptimize(sheet.cells);
+        benchmark::DoNotOptimize(sheet.Cells());
     }
 }
 BENCHMARK(Pouzit);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&](std::string_view message) { return message == refusal; });
 
     ConverterCells cells;
-    cells.Edit12 = text;
+    cells.Metres = text;
     fuzz::ExpectValueOrMessage([&] { MetresToBonus(cells, separator); },
                                [&](std::string_view message) {
                                    return message == refusal || message == "Floating point overflow" ||

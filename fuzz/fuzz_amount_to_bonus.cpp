@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (auto* convert : {&MetresToBonus, &KilogramsToBonus}) {
         ConverterCells cells;
-        cells.Edit11 = cells.Edit13 = "before";
-        cells.Edit12 = cells.Edit14 = text;
+        cells.DistanceBonus = cells.MassBonus = "before";
+        cells.Metres = cells.Kilograms = text;
         bool failed = true;
         fuzz::ExpectValueOrMessage(
             [&] {
@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 failed = false;
             },
             documented);
-        const std::string& bonus = convert == &MetresToBonus ? cells.Edit11 : cells.Edit13;
+        const std::string& bonus = convert == &MetresToBonus ? cells.DistanceBonus : cells.MassBonus;
         if (failed ? bonus != "before" : bonus.empty() || bonus.find_first_not_of("-0123456789") != std::string::npos)
             fuzz::Fail("bonus cell holds", bonus);
-        if (cells.Edit12 != text || cells.Edit14 != text)
+        if (cells.Metres != text || cells.Kilograms != text)
             fuzz::Fail("the amount cell changed", text);
     }
     return 0;

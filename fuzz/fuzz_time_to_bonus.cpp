@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ConverterCells cells;
-    cells.Edit15 = "before";
-    std::string* const inOrder[] = {&cells.Edit16, &cells.Edit17, &cells.Edit18,
-                                    &cells.Edit19, &cells.Edit20, &cells.Edit21};
+    cells.TimeBonus = "before";
+    std::string* const inOrder[] = {&cells.Rounds, &cells.Minutes, &cells.Hours,
+                                    &cells.Days, &cells.Months, &cells.Years};
     for (std::size_t i = 0; i < units.size(); ++i)
         *inOrder[i] = units[i];
 
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             return false;
         });
-    if (failed ? cells.Edit15 != "before" : cells.Edit15.find_first_not_of("-0123456789") != std::string::npos)
-        fuzz::Fail("bonus cell holds", cells.Edit15);
+    if (failed ? cells.TimeBonus != "before" : cells.TimeBonus.find_first_not_of("-0123456789") != std::string::npos)
+        fuzz::Fail("bonus cell holds", cells.TimeBonus);
     for (std::size_t i = 0; i < units.size(); ++i)
         if (*inOrder[i] != units[i])
             fuzz::Fail("a unit cell changed", units[i]);

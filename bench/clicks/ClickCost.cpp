@@ -2,22 +2,17 @@
 // refresh of every window and its repaint) with callgrind collecting only
 // around it. Run under `valgrind --tool=callgrind --collect-atstart=no`;
 // bench/click-cost.sh does that for every kind and prints the table.
-#include "ui/Fonts.h"
+#include "support/WindowDriver.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
@@ -25,23 +20,27 @@ namespace {
 
 using runovnik::Program;
 
+// A click that cannot be made would count something else.
+const runovnik::WindowDriver kDriver([](const QString& problem) {
+    std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+    std::exit(1);
+});
+
 void Trigger(QWidget& window, const char* name)
 {
-    window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    kDriver.Trigger(window, QString::fromLatin1(name));
     QCoreApplication::processEvents();
 }
 
 void Click(QWidget& window, const char* name)
 {
-    QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+    kDriver.Click(window, QString::fromLatin1(name));
     QCoreApplication::processEvents();
 }
 
 void Type(QWidget& window, const char* name, const char* text)
 {
-    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-    edit->setFocus();
-    QTest::keyClicks(edit, QString::fromLatin1(text));
+    kDriver.Type(window, QString::fromLatin1(name), QString::fromLatin1(text));
     QCoreApplication::processEvents();
 }
 
@@ -92,10 +91,7 @@ const ClickKind kKinds[] = {
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    runovnik::LoadFonts();
+    runovnik::OffscreenApplication app(argc, argv);
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     for (const ClickKind& kind : kKinds) {
         if (wanted == "--list") {

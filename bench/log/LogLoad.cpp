@@ -1,50 +1,50 @@
 // 100,000 log lines appended by "Přidej" through the real windows, timed per
 // thousand: the cost of an append has to stay flat however long the log is.
-#include "ui/Fonts.h"
+#include "support/WindowDriver.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    runovnik::LoadFonts();
+    runovnik::OffscreenApplication app(argc, argv);
     constexpr int kLines = 100'000;
     constexpr int kBatch = 1'000;
+    const runovnik::WindowDriver driver([](const QString& problem) {
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        std::exit(1);
+    });
 
     runovnik::Program program;
     program.Form1().show();
-    program.Form1().findChild<QAction*>(QStringLiteral("Oprogramu1"))->trigger();
-    QTest::mouseClick(program.Form1().findChild<QPushButton*>(QStringLiteral("Button25")), Qt::LeftButton);
+    driver.Trigger(program.Form1(), QStringLiteral("Oprogramu1"));
+    driver.Click(program.Form1(), QStringLiteral("Button25"));
     QCoreApplication::processEvents();
-    program.Form4().findChild<QAction*>(QStringLiteral("Filt"))->trigger();
-    auto* add = program.Form4().findChild<QPushButton*>(QStringLiteral("Button2"));
+    driver.Trigger(program.Form4(), QStringLiteral("Filt"));
+    auto* add = driver.Find<QPushButton>(program.Form4(), QStringLiteral("Button2"));
 
     using Clock = std::chrono::steady_clock;
     std::vector<double> batchMs;
     for (int batch = 0; batch < kLines / kBatch; ++batch) {
         const auto start = Clock::now();
         for (int i = 0; i < kBatch; ++i) {
-            QTest::mouseClick(add, Qt::LeftButton);
+            runovnik::ClickWidget(add);
             QCoreApplication::processEvents();
         }
         batchMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
 
-    const auto* memo = program.Form1().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    const auto* memo = driver.Find<QPlainTextEdit>(program.Form1(), QStringLiteral("Memo1"));
     std::printf("lines in the log: %d\n", memo->document()->blockCount());
     std::printf("%10s %12s\n", "lines", "ms/1000");
     for (std::size_t i = 0; i < batchMs.size(); ++i)

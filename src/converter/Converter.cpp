@@ -20,9 +20,9 @@ struct AmountRow {
     std::int32_t Shift; // bonus points between the row's scale and 1.122^bonus
 };
 
-constexpr AmountRow kDistance{&ConverterCells::Edit11, &ConverterCells::Edit12, 0};
+constexpr AmountRow kDistance{&ConverterCells::DistanceBonus, &ConverterCells::Metres, 0};
 // Bonus 0 is 10 kg.
-constexpr AmountRow kMass{&ConverterCells::Edit13, &ConverterCells::Edit14, 20};
+constexpr AmountRow kMass{&ConverterCells::MassBonus, &ConverterCells::Kilograms, 20};
 
 struct TimeUnit {
     std::string ConverterCells::*Cell;
@@ -31,12 +31,12 @@ struct TimeUnit {
 
 // Smallest first, the order in which "<" reads them. A day has 12 hours.
 constexpr std::array<TimeUnit, 6> kTimeUnits{{
-    {&ConverterCells::Edit16, 1},       // "Kola:"
-    {&ConverterCells::Edit17, 6},       // "Min:"
-    {&ConverterCells::Edit18, 360},     // "Hod:"
-    {&ConverterCells::Edit19, 4320},    // "Dny:"
-    {&ConverterCells::Edit20, 120960},  // "Měs:"
-    {&ConverterCells::Edit21, 1451520}, // "Roky"
+    {&ConverterCells::Rounds, 1},       // "Kola:"
+    {&ConverterCells::Minutes, 6},       // "Min:"
+    {&ConverterCells::Hours, 360},     // "Hod:"
+    {&ConverterCells::Days, 4320},    // "Dny:"
+    {&ConverterCells::Months, 120960},  // "Měs:"
+    {&ConverterCells::Years, 1451520}, // "Roky"
 }};
 
 void BonusToAmount(ConverterCells& cells, const AmountRow& row, std::string_view separator)
@@ -69,7 +69,7 @@ void BonusToTime(ConverterCells& cells)
 {
     for (const TimeUnit& unit : kTimeUnits)
         (cells.*unit.Cell).clear();
-    const long double span = BonusPower(ReadIntegerCell(cells.Edit15));
+    const long double span = BonusPower(ReadIntegerCell(cells.TimeBonus));
     // A 64-bit count, so spans beyond 32 bits of rounds show their true years.
     const std::int64_t count = RoundToInt64(span);
 
@@ -96,7 +96,7 @@ void TimeToBonus(ConverterCells& cells)
         if (!text.empty())
             total += std::int64_t{ReadIntegerCell(text)} * unit.Rounds;
     }
-    cells.Edit15 = WriteIntegerCell(RoundToInt64(LogBonus(static_cast<long double>(total))));
+    cells.TimeBonus = WriteIntegerCell(RoundToInt64(LogBonus(static_cast<long double>(total))));
 }
 
 } // namespace runovnik

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 
 namespace runovnik {
 
@@ -93,6 +94,18 @@ std::string WriteIntegerCell(std::int64_t value)
     char buffer[24];
     const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
     return {buffer, result.ptr};
+}
+
+void AddToCell(std::string& cell, std::int32_t delta)
+{
+    cell = WriteIntegerCell(WrapAdd(ReadIntegerCell(cell), delta));
+}
+
+std::size_t RowIndex(int row, std::size_t rows)
+{
+    if (row < 1 || static_cast<std::size_t>(row) > rows)
+        throw std::out_of_range("no such row");
+    return static_cast<std::size_t>(row - 1);
 }
 
 } // namespace runovnik

@@ -142,12 +142,12 @@ constexpr std::array<ModifierEntry, kModifierCount> Assemble()
 
 constinit const std::array<ModifierEntry, kModifierCount> ModifierCatalogue = Assemble();
 
-const ModifierEntry& ModifierNamed(std::string_view name)
+const ModifierEntry& BarrierModifier()
 {
     for (const ModifierEntry& entry : ModifierCatalogue)
-        if (entry.Name == name)
+        if (entry.BarrierBoxes)
             return entry;
-    throw std::invalid_argument("no modifier of that name");
+    throw std::logic_error("no modifier has barrier boxes");
 }
 
 } // namespace runovnik

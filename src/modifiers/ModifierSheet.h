@@ -2,6 +2,7 @@
 
 #include "modifiers/ModifierEntry.h"
 #include "sheet/FormulaSheet.h"
+#include "sheet/StepFields.h"
 
 #include <array>
 #include <cstdint>
@@ -11,9 +12,9 @@
 namespace runovnik {
 
 inline constexpr std::size_t kBarrierBoxes = 3;
-inline constexpr std::size_t kModifierButtons = 28; // Button1 ... Button28
 inline constexpr int kThresholdRow = 2;             // steps move the difficulty against the value
 inline constexpr int kFirstBarrierRow = 7;          // rows 7-9 belong to CheckBox1 ... CheckBox3
+inline constexpr std::int32_t kBarrierBoxCost = 3;  // what a box adds to the difficulty
 
 // The controls of one row of the modifier window, by their numbers.
 struct ModifierRowControls {
@@ -52,32 +53,29 @@ inline constexpr char kModifierDesignTitle[] = "Vyberte Modifikátor:";
     return flags;
 }
 
-// What the modifier window shows, named after its controls; it starts as the
-// window's design has it.
+// What the modifier window shows; it starts as the window's design has it.
 struct ModifierCells {
-    std::string Label1 = kModifierDesignTitle;
-    std::string Label18; // own difficulty
-    std::string Label19; // inclination change
-    std::string Label20; // invocation change
-    std::string Label23; // total difficulty
-    std::string Label24; // total sphere
-    std::array<std::string, kModifierRows> Edits; // Edit1 ... Edit12
-    // By button number; Button1 ("Storno"), Button2, Button10 and Button22 have no slot in use.
-    std::array<bool, kModifierButtons> StepButtonEnabled{};
-    std::array<bool, kBarrierBoxes> CheckBoxEnabled{}; // CheckBox1 ... CheckBox3
-    std::array<bool, kBarrierBoxes> CheckBoxChecked{};
-    bool Button2Enabled = false; // "Přidej"
-    ModifierFlags MenuItemEnabled = AllModifiers(); // Barv ... Vune
+    std::string Title = kModifierDesignTitle;
+    std::string OwnDifficulty;
+    std::string InclinationChange;
+    std::string InvocationChange;
+    std::string TotalDifficulty;
+    std::string TotalSphere;
+    std::array<std::string, kModifierRows> RowValues; // rows 1 ... 12
+    std::array<bool, kModifierRows> MinusEnabled{};
+    std::array<bool, kModifierRows> PlusEnabled{};
+    std::array<bool, kBarrierBoxes> BoxEnabled{};
+    std::array<bool, kBarrierBoxes> BoxTicked{};
+    bool AddEnabled = false;                        // "Přidej"
+    ModifierFlags ModifierEnabled = AllModifiers(); // the "Modifikátor" menu, in its order
 
-    [[nodiscard]] std::string& Edit(int n) { return Edits.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] const std::string& Edit(int n) const { return Edits.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] bool& ButtonEnabled(int n);
-    [[nodiscard]] bool ButtonEnabled(int n) const;
+    [[nodiscard]] std::string& Value(int row) { return RowValues.at(static_cast<std::size_t>(row - 1)); }
+    [[nodiscard]] const std::string& Value(int row) const { return RowValues.at(static_cast<std::size_t>(row - 1)); }
 };
 
-// The modifier window's state and rules. It reads the main window's
-// difficulty, sphere and sphere fields, and writes back only the difficulty,
-// the sphere and one log line per "Přidej". Every operation writes in a fixed
+// The modifier window's state and rules. It reads the formula sheet's
+// difficulty, sphere, sphere rule and allowed modifiers, and changes it only
+// through "Přidej". Every operation writes in a fixed
 // order, so a failed read leaves exactly the writes made before it.
 class ModifierSheet {
 public:
@@ -94,11 +92,13 @@ public:
     void Add(); // "Přidej"
 
     ModifierCells cells;
-    std::array<std::int32_t, kModifierRows> ModStepCost{};
-    std::array<std::int32_t, kModifierRows> ModStepSize{};
-    std::array<std::int32_t, kModifierRows> ModStepCount{};
+    std::array<StepFields, kModifierRows> Steps{};
 
 private:
+    StepTarget TargetOf(std::size_t i);
+    // A step up moves the threshold row's difficulty against its value.
+    [[nodiscard]] std::int32_t CostUp(int row) const;
+
     FormulaSheet& formula_;
 };
 

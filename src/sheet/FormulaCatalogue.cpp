@@ -16,10 +16,6 @@ struct RowTable {
     std::optional<std::int32_t> Transposition;
 };
 
-struct SphereRule {
-    std::int32_t Threshold, Divisor, Base;
-};
-
 constexpr std::nullopt_t none = std::nullopt;
 
 constexpr std::optional<RowData> R(std::int32_t base, std::int32_t cost, std::int32_t size)
@@ -116,10 +112,9 @@ constexpr std::array<FormulaEntry, kFormulaCount> Assemble()
     std::array<FormulaEntry, kFormulaCount> entries{};
     for (std::size_t i = 0; i < kFormulaCount; ++i) {
         const Identity& id = kIdentity[i];
-        entries[i] = FormulaEntry{id.MenuItem,       id.Caption,         id.Title,         id.Difficulty,
-                                  id.Sphere,         id.Inclination,     id.Invocation,    kRows[i].Rows,
-                                  kRows[i].Transposition, kSphere[i].Threshold, kSphere[i].Divisor,
-                                  kSphere[i].Base,   kAllowed[i]};
+        entries[i] = FormulaEntry{id.MenuItem,    id.Caption,    id.Title,               id.Difficulty,
+                                  id.Sphere,      id.Inclination, id.Invocation,         kRows[i].Rows,
+                                  kRows[i].Transposition, kSphere[i], kAllowed[i]};
     }
     return entries;
 }
@@ -127,13 +122,5 @@ constexpr std::array<FormulaEntry, kFormulaCount> Assemble()
 } // namespace
 
 constinit const std::array<FormulaEntry, kFormulaCount> FormulaCatalogue = Assemble();
-
-const FormulaEntry& FormulaNamed(std::string_view caption)
-{
-    for (const FormulaEntry& entry : FormulaCatalogue)
-        if (entry.Caption == caption)
-            return entry;
-    throw std::invalid_argument("no formula of that caption");
-}
 
 } // namespace runovnik

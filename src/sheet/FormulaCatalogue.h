@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheet/EntryNamed.h"
 #include "sheet/FormulaEntry.h"
 
 #include <array>
@@ -13,6 +14,9 @@ inline constexpr std::size_t kFormulaCount = 13;
 extern const std::array<FormulaEntry, kFormulaCount> FormulaCatalogue;
 
 // The entry of that menu caption; throws std::invalid_argument for any other.
-[[nodiscard]] const FormulaEntry& FormulaNamed(std::string_view caption);
+[[nodiscard]] inline const FormulaEntry& FormulaNamed(std::string_view caption)
+{
+    return EntryNamed(FormulaCatalogue, &FormulaEntry::Caption, caption);
+}
 
 } // namespace runovnik

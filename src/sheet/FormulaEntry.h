@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/SphereRule.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,9 +32,7 @@ struct FormulaEntry {
     std::int32_t Invocation;
     std::array<std::optional<RowData>, kParameterRows> Rows;
     std::optional<std::int32_t> Transposition;
-    std::int32_t SphereThreshold;
-    std::int32_t SphereDivisor;
-    std::int32_t SphereBase;
+    SphereRule SphereByDifficulty;
     ModifierFlags AllowedModifiers;
 };
 

@@ -1,118 +1,93 @@
 #include "sheet/FormulaSheet.h"
 
-#include "converter/Int32.h"
 #include "converter/IntegerCell.h"
-#include "sheet/SphereRule.h"
-
-#include <stdexcept>
 
 namespace runovnik {
 
-namespace {
-
-std::size_t RowIndex(int row)
-{
-    if (row < 1 || row > static_cast<int>(kParameterRows))
-        throw std::out_of_range("parameter row");
-    return static_cast<std::size_t>(row - 1);
-}
-
-void AddToCell(std::string& cell, std::int32_t delta)
-{
-    cell = WriteIntegerCell(WrapAdd(ReadIntegerCell(cell), delta));
-}
-
-} // namespace
-
 void FormulaSheet::SelectFormula(const FormulaEntry& entry)
 {
-    cells.Label1 = entry.Title;
-    cells.Button25Enabled = true;
-    cells.Rysy1Enabled = true;
-    cells.Label17 = WriteIntegerCell(entry.Sphere);
-    cells.Label15 = WriteIntegerCell(entry.Difficulty);
-    cells.Label13 = WriteIntegerCell(entry.Inclination);
-    cells.Edit(1) = WriteIntegerCell(entry.Invocation);
+    cells_.Title = entry.Title;
+    cells_.ModifyEnabled = true;
+    cells_.TraitsEnabled = true;
+    cells_.Sphere = WriteIntegerCell(entry.Sphere);
+    cells_.Difficulty = WriteIntegerCell(entry.Difficulty);
+    cells_.Inclination = WriteIntegerCell(entry.Inclination);
+    cells_.Invocation = WriteIntegerCell(entry.Invocation);
 
     for (std::size_t i = 0; i < kParameterRows; ++i) {
         const auto& data = entry.Rows[i];
-        cells.Edit(kRowControls[i].ValueEdit) = data ? WriteIntegerCell(data->BaseValue) : std::string();
+        cells_.RowValues[i] = data ? WriteIntegerCell(data->BaseValue) : std::string();
     }
-    cells.Edit(kTranspositionEdit) = entry.Transposition ? WriteIntegerCell(*entry.Transposition) : std::string();
+    cells_.Transposition = entry.Transposition ? WriteIntegerCell(*entry.Transposition) : std::string();
 
     log_.Clear();
 
-    cells.StepButtonEnabled.fill(false);
+    cells_.MinusEnabled.fill(false);
     for (std::size_t i = 0; i < kParameterRows; ++i)
-        cells.ButtonEnabled(kRowControls[i].PlusButton) = entry.Rows[i].has_value();
+        cells_.PlusEnabled[i] = entry.Rows[i].has_value();
 
     for (std::size_t i = 0; i < kParameterRows; ++i) {
         if (const auto& data = entry.Rows[i]) {
-            Rows[i].StepCost = data->StepCost;
-            Rows[i].StepSize = data->StepSize;
+            steps_[i].StepCost = data->StepCost;
+            steps_[i].StepSize = data->StepSize;
         }
-        Rows[i].StepCount = 0;
+        steps_[i].StepCount = 0;
     }
 
-    SphereThreshold = entry.SphereThreshold;
-    SphereDivisor = entry.SphereDivisor;
-    SphereBase = entry.SphereBase;
-    AllowedModifiers = entry.AllowedModifiers;
+    sphere_ = entry.SphereByDifficulty;
+    allowedModifiers_ = entry.AllowedModifiers;
 }
 
 void FormulaSheet::StepUp(int row)
 {
-    const std::size_t i = RowIndex(row);
-    StepFields& fields = Rows[i];
-    fields.StepCount = WrapAdd(fields.StepCount, 1);
-    cells.ButtonEnabled(kRowControls[i].MinusButton) = true;
-    AddToCell(cells.Edit(kRowControls[i].ValueEdit), fields.StepSize);
-    AddToCell(cells.Label15, fields.StepCost);
+    const std::size_t i = RowIndex(row, kParameterRows);
+    runovnik::StepUp(steps_[i], {cells_.MinusEnabled[i], cells_.RowValues[i], cells_.Difficulty}, steps_[i].StepCost);
     RecomputeSphere();
 }
 
 void FormulaSheet::StepDown(int row)
 {
-    const std::size_t i = RowIndex(row);
-    StepFields& fields = Rows[i];
-    fields.StepCount = WrapSub(fields.StepCount, 1);
-    cells.ButtonEnabled(kRowControls[i].MinusButton) = fields.StepCount != 0;
-    AddToCell(cells.Edit(kRowControls[i].ValueEdit), WrapNeg(fields.StepSize));
-    AddToCell(cells.Label15, WrapNeg(fields.StepCost));
+    const std::size_t i = RowIndex(row, kParameterRows);
+    runovnik::StepDown(steps_[i], {cells_.MinusEnabled[i], cells_.RowValues[i], cells_.Difficulty}, steps_[i].StepCost);
     RecomputeSphere();
 }
 
 void FormulaSheet::RecomputeSphere()
 {
-    const std::int32_t difficulty = ReadIntegerCell(cells.Label15);
-    cells.Label17 = WriteIntegerCell(SphereFor(difficulty, SphereThreshold, SphereDivisor, SphereBase));
+    const std::int32_t difficulty = ReadIntegerCell(cells_.Difficulty);
+    cells_.Sphere = WriteIntegerCell(SphereFor(difficulty, sphere_));
 }
 
 void FormulaSheet::ClearAll()
 {
     log_.Clear();
-    for (auto& edit : cells.Edits)
-        edit.clear();
-    converter_.Clear();
-    cells.StepButtonEnabled.fill(false);
-    cells.Button25Enabled = false;
-    cells.Label13.clear();
-    cells.Label15.clear();
-    cells.Label17.clear();
-    cells.Label1 = kNoFormulaTitle;
-    cells.Rysy1Enabled = false;
-    for (auto& fields : Rows)
+    cells_.Invocation.clear();
+    for (auto& value : cells_.RowValues)
+        value.clear();
+    cells_.Transposition.clear();
+    cells_.MinusEnabled.fill(false);
+    cells_.PlusEnabled.fill(false);
+    cells_.ModifyEnabled = false;
+    cells_.Inclination.clear();
+    cells_.Difficulty.clear();
+    cells_.Sphere.clear();
+    cells_.Title = kNoFormulaTitle;
+    cells_.TraitsEnabled = false;
+    for (auto& fields : steps_)
         fields.StepCount = 0;
 }
 
-void FormulaSheet::OpenModifiers(ModalHost& host) const
+void FormulaSheet::AddModifier(std::string_view line, const std::string& difficulty, const std::string& sphere)
 {
-    host.ShowModifiers(AllowedModifiers, [] {});
+    log_.AppendLine(line);
+    cells_.Difficulty = difficulty;
+    cells_.Sphere = sphere;
 }
 
-void FormulaSheet::OpenTraits(ModalHost& host)
+void FormulaSheet::AddTraits(std::int32_t cost, std::string_view line)
 {
-    host.ShowTraits([this] { RecomputeSphere(); });
+    AddToCell(cells_.Difficulty, cost);
+    log_.AppendLine(line);
 }
 
 } // namespace runovnik

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "converter/ConverterCells.h"
 #include "sheet/FormulaEntry.h"
 #include "sheet/Log.h"
+#include "sheet/SphereRule.h"
+#include "sheet/StepFields.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
 
 namespace runovnik {
-
-inline constexpr std::size_t kStepButtons = 18;
-inline constexpr std::size_t kSheetEdits = 10;
 
 // The controls of one parameter row, by their numbers on the main window.
 struct RowControls {
@@ -35,40 +33,25 @@ inline constexpr std::array<RowControls, kParameterRows> kRowControls{{
 }};
 // clang-format on
 
-inline constexpr int kTranspositionEdit = 9;
 inline constexpr char kNoFormulaTitle[] = "Vyberte formuli";
 
-// What the main window's formula area shows: texts of its cells and the
-// enabled flags of its buttons, named after the controls that show them.
+// What the main window's formula area shows: the texts of its cells and the
+// enabled flags of its buttons.
 struct FormulaCells {
-    std::string Label1 = kNoFormulaTitle;
-    std::string Label13; // inclination
-    std::string Label15; // difficulty
-    std::string Label17; // sphere
-    std::array<std::string, kSheetEdits> Edits; // Edit1 ... Edit10
-    std::array<bool, kStepButtons> StepButtonEnabled{}; // Button1 ... Button18
-    bool Button25Enabled = false; // "Modifikuj"
-    bool Rysy1Enabled = false;
+    std::string Title = kNoFormulaTitle;
+    std::string Inclination;
+    std::string Difficulty;
+    std::string Sphere;
+    std::string Invocation;
+    std::array<std::string, kParameterRows> RowValues; // rows 1 ... 8
+    std::string Transposition;
+    std::array<bool, kParameterRows> MinusEnabled{};
+    std::array<bool, kParameterRows> PlusEnabled{};
+    bool ModifyEnabled = false; // "Modifikuj"
+    bool TraitsEnabled = false; // "Rysy"
 
-    [[nodiscard]] std::string& Edit(int n) { return Edits.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] const std::string& Edit(int n) const { return Edits.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] bool& ButtonEnabled(int n) { return StepButtonEnabled.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] bool ButtonEnabled(int n) const { return StepButtonEnabled.at(static_cast<std::size_t>(n - 1)); }
-};
-
-struct StepFields {
-    std::int32_t StepCost = 0;
-    std::int32_t StepSize = 0;
-    std::int32_t StepCount = 0;
-};
-
-// How the sheet shows another window modally: the window layer calls
-// `whenClosed` once the window has closed, however it was closed.
-class ModalHost {
-public:
-    virtual ~ModalHost() = default;
-    virtual void ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed) = 0;
-    virtual void ShowTraits(std::function<void()> whenClosed) = 0;
+    [[nodiscard]] std::string& Value(int row) { return RowValues.at(static_cast<std::size_t>(row - 1)); }
+    [[nodiscard]] const std::string& Value(int row) const { return RowValues.at(static_cast<std::size_t>(row - 1)); }
 };
 
 // The chosen formula, its stepped parameters, the difficulty and the sphere.
@@ -76,29 +59,35 @@ public:
 // fixed order, so a failed read leaves exactly the writes made before it.
 class FormulaSheet {
 public:
-    FormulaSheet(LogSink& log, ConverterCells& converter) : log_(log), converter_(converter) {}
+    explicit FormulaSheet(LogSink& log) : log_(log) {}
 
     void SelectFormula(const FormulaEntry& entry);
     void StepUp(int row);   // row 1 ... 8
     void StepDown(int row); // row 1 ... 8
     void RecomputeSphere();
     void ClearAll();
-    void OpenModifiers(ModalHost& host) const;
-    void OpenTraits(ModalHost& host);
 
-    // What the modifier and traits windows use of the sheet.
-    void AppendLog(std::string_view line) { log_.AppendLine(line); }
+    // "Přidej": logs the modifier's line, then its totals become the
+    // difficulty and the sphere, as the texts they are.
+    void AddModifier(std::string_view line, const std::string& difficulty, const std::string& sphere);
+    // "Použít": adds the traits' costs to the difficulty, then logs their
+    // line; a difficulty that is not a number throws before either.
+    void AddTraits(std::int32_t cost, std::string_view line);
 
-    FormulaCells cells;
-    std::array<StepFields, kParameterRows> Rows{};
-    std::int32_t SphereThreshold = 0;
-    std::int32_t SphereDivisor = 0;
-    std::int32_t SphereBase = 0;
-    ModifierFlags AllowedModifiers{};
+    [[nodiscard]] const FormulaCells& Cells() const { return cells_; }
+    [[nodiscard]] const std::array<StepFields, kParameterRows>& Steps() const { return steps_; }
+    [[nodiscard]] const SphereRule& SphereByDifficulty() const { return sphere_; }
+    [[nodiscard]] const ModifierFlags& AllowedModifiers() const { return allowedModifiers_; }
 
 private:
+    // Lets tests put texts into the cells that no user action can.
+    friend struct FormulaSheetTesting;
+
     LogSink& log_;
-    ConverterCells& converter_;
+    FormulaCells cells_;
+    std::array<StepFields, kParameterRows> steps_{};
+    SphereRule sphere_;
+    ModifierFlags allowedModifiers_{};
 };
 
 } // namespace runovnik

@@ -1,7 +1,6 @@
 #include "traits/ApplyTraits.h"
 
 #include "converter/Int32.h"
-#include "converter/IntegerCell.h"
 #include "sheet/FormulaSheet.h"
 
 #include <string>
@@ -19,9 +18,7 @@ void ApplyTraits(const TraitTicks& ticks, FormulaSheet& sheet)
         line += ", ";
         sum = WrapAdd(sum, TraitCatalogue[i].Cost);
     }
-    const std::int32_t difficulty = ReadIntegerCell(sheet.cells.Label15);
-    sheet.cells.Label15 = WriteIntegerCell(WrapAdd(difficulty, sum));
-    sheet.AppendLog(line);
+    sheet.AddTraits(sum, line);
 }
 
 } // namespace runovnik

@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPen>
+#include <QVBoxLayout>
 
 #include <limits>
 
@@ -14,6 +16,11 @@ namespace runovnik {
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string NumberedName(std::string_view kind, int number)
+{
+    return std::string(kind) + std::to_string(number);
 }
 
 namespace {
@@ -182,8 +189,28 @@ PaintedArea::PaintedArea(QWidget* parent, Painter painter) : QWidget(parent), pa
 
 void PaintedArea::paintEvent(QPaintEvent* /*event*/)
 {
+    if (!painter_)
+        return;
     QPainter painter(this);
     painter_(painter);
+}
+
+PaintedArea* MakeClientArea(QWidget* window, PaintedArea::Painter painter, QMenuBar* bar, QSize fixedSize)
+{
+    auto* client = new PaintedArea(window, std::move(painter));
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (bar)
+        layout->setMenuBar(bar);
+    if (fixedSize.isValid()) {
+        client->setFixedSize(fixedSize);
+        layout->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        layout->addWidget(client);
+    }
+    return client;
 }
 
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to)

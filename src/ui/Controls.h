@@ -7,13 +7,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
+class QMenuBar;
 class QPainter;
 
 namespace runovnik {
 
 [[nodiscard]] QString ToQString(std::string_view text);
+
+// The object name of a numbered control of the designs: ("Button", 25) is "Button25".
+[[nodiscard]] std::string NumberedName(std::string_view kind, int number);
 
 // Place and size of a control in its window's client area, as designed.
 struct Box {
@@ -63,6 +68,13 @@ protected:
 private:
     Painter painter_;
 };
+
+// Fills a dialog with its client area, below its menu bar when it has one,
+// with no margin. A fixed size keeps the controls in their places however the
+// window is sized; without one the area follows the window. No painter: the
+// area draws nothing of its own.
+PaintedArea* MakeClientArea(QWidget* window, PaintedArea::Painter painter, QMenuBar* bar = nullptr,
+                            QSize fixedSize = {});
 
 // Draws a black line of the given width from one point to another.
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to);

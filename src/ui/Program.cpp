@@ -92,15 +92,14 @@ TForm5& Program::Form5()
     return *form5_;
 }
 
-void Program::ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed)
+void Program::ShowModifiers()
 {
-    modifiers_.cells.MenuItemEnabled = enabledItems;
-    OpenModal(Form4(), actions_, std::move(whenClosed));
+    OpenModal(Form4(), actions_, [] {});
 }
 
-void Program::ShowTraits(std::function<void()> whenClosed)
+void Program::ShowTraits()
 {
-    OpenModal(Form5(), actions_, std::move(whenClosed));
+    OpenModal(Form5(), actions_, [this] { sheet_.RecomputeSphere(); });
 }
 
 void Program::ShowAbout()

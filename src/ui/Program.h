@@ -26,8 +26,10 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    void ShowModifiers(const ModifierFlags& enabledItems, std::function<void()> whenClosed) override;
-    void ShowTraits(std::function<void()> whenClosed) override;
+    void ShowModifiers() override;
+    // Once the traits window has closed, however it was closed, the sphere
+    // follows the difficulty that "Použít" may have raised.
+    void ShowTraits() override;
     void ShowAbout() override;
     void ShowHelp() override;
 
@@ -50,7 +52,7 @@ private:
     ActionRunner actions_;
     ConverterCells converter_;
     MemoLog log_;
-    FormulaSheet sheet_{log_, converter_};
+    FormulaSheet sheet_{log_};
     ModifierSheet modifiers_{sheet_};
     std::unique_ptr<TForm1> form1_;
     TForm2* form2_ = nullptr; // owned by the main window

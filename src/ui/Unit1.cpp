@@ -60,6 +60,11 @@ constexpr LabelDesign kLabels[] = {
     {"Label32", "Rysy a Modifikátory:",   {  8, 144, 164, 24}, 19},
 };
 
+// The labels that show the sheet's values, by their place in kLabels.
+constexpr std::size_t kTitleLabel = 0, kDifficultyLabel = 2, kSphereLabel = 4, kInclinationLabel = 6;
+static_assert(kLabels[kTitleLabel].Name == "Label1" && kLabels[kDifficultyLabel].Name == "Label15"
+              && kLabels[kSphereLabel].Name == "Label17" && kLabels[kInclinationLabel].Name == "Label13");
+
 struct EditDesign { int Number; Box Place; };
 
 constexpr EditDesign kEdits[] = {
@@ -74,22 +79,24 @@ constexpr EditDesign kEdits[] = {
 };
 
 // The step buttons: minus of the rows in the first column, plus in the second.
-constexpr ButtonDesign kStepButtonDesigns[] = {
-    {"Button1",  "-", {120,  64, 17, 17}}, {"Button6",  "+", {136,  64, 17, 17}},
-    {"Button2",  "-", {120,  80, 17, 17}}, {"Button7",  "+", {136,  80, 17, 17}},
-    {"Button3",  "-", {120,  96, 17, 17}}, {"Button8",  "+", {136,  96, 17, 17}},
-    {"Button4",  "-", {120, 112, 17, 17}}, {"Button9",  "+", {136, 112, 17, 17}},
-    {"Button5",  "-", {120, 128, 17, 17}}, {"Button10", "+", {136, 128, 17, 17}},
-    {"Button11", "-", {288,  72, 17, 17}}, {"Button15", "+", {304,  72, 17, 17}},
-    {"Button12", "-", {288,  88, 17, 17}}, {"Button16", "+", {304,  88, 17, 17}},
-    {"Button13", "-", {288, 104, 17, 17}}, {"Button17", "+", {304, 104, 17, 17}},
-    {"Button14", "-", {288, 120, 17, 17}}, {"Button18", "+", {304, 120, 17, 17}},
+struct NumberedButton { int Number; std::string_view Caption; Box Place; };
+
+constexpr NumberedButton kStepButtonDesigns[] = {
+    { 1, "-", {120,  64, 17, 17}}, { 6, "+", {136,  64, 17, 17}},
+    { 2, "-", {120,  80, 17, 17}}, { 7, "+", {136,  80, 17, 17}},
+    { 3, "-", {120,  96, 17, 17}}, { 8, "+", {136,  96, 17, 17}},
+    { 4, "-", {120, 112, 17, 17}}, { 9, "+", {136, 112, 17, 17}},
+    { 5, "-", {120, 128, 17, 17}}, {10, "+", {136, 128, 17, 17}},
+    {11, "-", {288,  72, 17, 17}}, {15, "+", {304,  72, 17, 17}},
+    {12, "-", {288,  88, 17, 17}}, {16, "+", {304,  88, 17, 17}},
+    {13, "-", {288, 104, 17, 17}}, {17, "+", {304, 104, 17, 17}},
+    {14, "-", {288, 120, 17, 17}}, {18, "+", {304, 120, 17, 17}},
 };
 
-constexpr ButtonDesign kConverterButtons[] = {
-    {"Button19", ">", {488,  64, 17, 17}}, {"Button20", "<", {504,  64, 17, 17}},
-    {"Button21", ">", {488,  88, 17, 17}}, {"Button22", "<", {504,  88, 17, 17}},
-    {"Button23", ">", {440, 112, 17, 17}}, {"Button24", "<", {440, 128, 17, 17}},
+constexpr NumberedButton kConverterButtons[] = {
+    {19, ">", {488,  64, 17, 17}}, {20, "<", {504,  64, 17, 17}},
+    {21, ">", {488,  88, 17, 17}}, {22, "<", {504,  88, 17, 17}},
+    {23, ">", {440, 112, 17, 17}}, {24, "<", {440, 128, 17, 17}},
 };
 
 constexpr ButtonDesign kModifikuj = {"Button25", "Modifikuj", {488, 176, 75, 25}};
@@ -111,10 +118,10 @@ constexpr LineDesign kLines[] = {
 struct ConverterCell { int Number; std::string ConverterCells::*Text; };
 
 constexpr ConverterCell kConverterCells[] = {
-    {11, &ConverterCells::Edit11}, {12, &ConverterCells::Edit12}, {13, &ConverterCells::Edit13},
-    {14, &ConverterCells::Edit14}, {15, &ConverterCells::Edit15}, {16, &ConverterCells::Edit16},
-    {17, &ConverterCells::Edit17}, {18, &ConverterCells::Edit18}, {19, &ConverterCells::Edit19},
-    {20, &ConverterCells::Edit20}, {21, &ConverterCells::Edit21},
+    {11, &ConverterCells::DistanceBonus}, {12, &ConverterCells::Metres}, {13, &ConverterCells::MassBonus},
+    {14, &ConverterCells::Kilograms}, {15, &ConverterCells::TimeBonus}, {16, &ConverterCells::Rounds},
+    {17, &ConverterCells::Minutes}, {18, &ConverterCells::Hours}, {19, &ConverterCells::Days},
+    {20, &ConverterCells::Months}, {21, &ConverterCells::Years},
 };
 using ConverterAction = void (*)(ConverterCells& cells, std::string_view separator);
 struct ConverterButtonAction { int Button; ConverterAction Action; };
@@ -179,8 +186,31 @@ constexpr AccessibleText kAccessibleTexts[] = {
 };
 
 constexpr QSize kClientSize = DesignedClientSize(678, 289, true);
+constexpr int kLastSheetEdit = 10; // Edit1 ... Edit10 show the sheet; the user types in the rest
+constexpr int kTranspositionEdit = 9;
 
-QString EditName(int number) { return QStringLiteral("Edit%1").arg(number); }
+// A row's step button and the flag of the sheet it shows.
+struct StepButton {
+    int Number;
+    std::array<bool, kParameterRows> FormulaCells::*Flags;
+    std::size_t Row;
+};
+
+consteval std::array<StepButton, 2 * kParameterRows> StepButtonsByNumber()
+{
+    std::array<StepButton, 2 * kParameterRows> buttons{};
+    std::size_t n = 0;
+    for (int number = 1; number <= 18; ++number) {
+        for (std::size_t i = 0; i < kParameterRows; ++i) {
+            if (kRowControls[i].MinusButton == number)
+                buttons.at(n++) = {number, &FormulaCells::MinusEnabled, i};
+            if (kRowControls[i].PlusButton == number)
+                buttons.at(n++) = {number, &FormulaCells::PlusEnabled, i};
+        }
+    }
+    return buttons;
+}
+constexpr auto kStepButtons = StepButtonsByNumber();
 
 std::string DecimalSeparatorOf(const QLocale& locale)
 {
@@ -241,9 +271,9 @@ void TForm1::BuildMenu()
                 [this, &entry] { actions_.Run([&] { sheet_.SelectFormula(entry); }); });
     }
 
-    rysy_ = bar->addAction(QStringLiteral("Rysy"));
-    rysy_->setObjectName(QStringLiteral("Rysy1"));
-    connect(rysy_, &QAction::triggered, this, [this] { actions_.Run([this] { sheet_.OpenTraits(windows_); }); });
+    traits_ = bar->addAction(QStringLiteral("Rysy"));
+    traits_->setObjectName(QStringLiteral("Rysy1"));
+    connect(traits_, &QAction::triggered, this, [this] { actions_.Run([this] { windows_.ShowTraits(); }); });
 
     QAction* about = bar->addAction(QStringLiteral("O programu"));
     about->setObjectName(QStringLiteral("Oprogramu3"));
@@ -256,20 +286,21 @@ void TForm1::BuildMenu()
 
 void TForm1::BuildFormulaArea(QWidget* client)
 {
-    for (const LabelDesign& design : kLabels)
-        MakeLabel(client, design);
-    label1_ = client->findChild<QLabel*>(QStringLiteral("Label1"));
-    label13_ = client->findChild<QLabel*>(QStringLiteral("Label13"));
-    label15_ = client->findChild<QLabel*>(QStringLiteral("Label15"));
-    label17_ = client->findChild<QLabel*>(QStringLiteral("Label17"));
+    std::array<QLabel*, std::size(kLabels)> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = MakeLabel(client, kLabels[i]);
+    title_ = labels[kTitleLabel];
+    difficulty_ = labels[kDifficultyLabel];
+    sphere_ = labels[kSphereLabel];
+    inclination_ = labels[kInclinationLabel];
     for (const EditDesign& design : kEdits) {
-        const bool userTypesHere = design.Number > static_cast<int>(kSheetEdits);
+        const bool userTypesHere = design.Number > kLastSheetEdit;
         edits_.at(static_cast<std::size_t>(design.Number - 1)) =
-            MakeEdit(client, EditName(design.Number).toStdString(), design.Place, userTypesHere);
+            MakeEdit(client, NumberedName("Edit", design.Number), design.Place, userTypesHere);
     }
-    for (const ButtonDesign& design : kStepButtonDesigns)
-        MakeButton(client, design, false);
-    FindButtons(client);
+    for (const NumberedButton& design : kStepButtonDesigns)
+        buttons_.at(static_cast<std::size_t>(design.Number - 1)) =
+            MakeButton(client, {NumberedName("Button", design.Number), design.Caption, design.Place}, false);
     for (std::size_t i = 0; i < kParameterRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         const RowControls& controls = kRowControls[i];
@@ -282,11 +313,11 @@ void TForm1::BuildFormulaArea(QWidget* client)
 
 void TForm1::BuildConverterArea(QWidget* client)
 {
-    for (const ButtonDesign& design : kConverterButtons)
-        MakeButton(client, design, true);
-    FindButtons(client);
+    for (const NumberedButton& design : kConverterButtons)
+        buttons_.at(static_cast<std::size_t>(design.Number - 1)) =
+            MakeButton(client, {NumberedName("Button", design.Number), design.Caption, design.Place}, true);
     for (const ConverterCell& cell : kConverterCells) {
-        QLineEdit* edit = edits_.at(static_cast<std::size_t>(cell.Number - 1));
+        QLineEdit* edit = Edit(cell.Number);
         auto text = cell.Text;
         // Not only typing: paste, undo, an input method and assistive tools
         // change the text too, and a conversion must read what is shown.
@@ -309,11 +340,16 @@ void TForm1::BuildBottomArea(QWidget* client)
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setTabChangesFocus(true);
 
-    buttons_[24] = MakeButton(client, kModifikuj, false);
-    connect(buttons_[24], &QPushButton::clicked, this,
-            [this] { actions_.Run([this] { sheet_.OpenModifiers(windows_); }); });
-    buttons_[25] = MakeButton(client, kSmazVse, true);
-    connect(buttons_[25], &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.ClearAll(); }); });
+    modify_ = MakeButton(client, kModifikuj, false);
+    connect(modify_, &QPushButton::clicked, this, [this] { actions_.Run([this] { windows_.ShowModifiers(); }); });
+    clearAll_ = MakeButton(client, kSmazVse, true);
+    // Neither can fail, so the order is free.
+    connect(clearAll_, &QPushButton::clicked, this, [this] {
+        actions_.Run([this] {
+            sheet_.ClearAll();
+            converter_.Clear();
+        });
+    });
 }
 
 void TForm1::SetTabOrder()
@@ -327,15 +363,14 @@ void TForm1::SetTabOrder()
     }
 }
 
-void TForm1::FindButtons(QWidget* client)
-{
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i] = client->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i + 1));
-}
-
 QPushButton* TForm1::Button(int number) const
 {
     return buttons_.at(static_cast<std::size_t>(number - 1));
+}
+
+QLineEdit* TForm1::Edit(int number) const
+{
+    return edits_.at(static_cast<std::size_t>(number - 1));
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -355,19 +390,23 @@ void TForm1::FormPaint(QPainter& painter)
 
 void TForm1::Refresh()
 {
-    const FormulaCells& cells = sheet_.cells;
-    ShowText(label1_, ToQString(cells.Label1));
-    ShowText(label13_, ToQString(cells.Label13));
-    ShowText(label15_, ToQString(cells.Label15));
-    ShowText(label17_, ToQString(cells.Label17));
-    for (int n = 1; n <= static_cast<int>(kSheetEdits); ++n)
-        ShowText(edits_.at(static_cast<std::size_t>(n - 1)), ToQString(cells.Edit(n)));
-    for (int n = 1; n <= static_cast<int>(kStepButtons); ++n)
-        buttons_.at(static_cast<std::size_t>(n - 1))->setEnabled(cells.ButtonEnabled(n));
+    const FormulaCells& cells = sheet_.Cells();
+    ShowText(title_, ToQString(cells.Title));             // Label1
+    ShowText(inclination_, ToQString(cells.Inclination)); // Label13
+    ShowText(difficulty_, ToQString(cells.Difficulty));   // Label15
+    ShowText(sphere_, ToQString(cells.Sphere));           // Label17
+    ShowText(Edit(1), ToQString(cells.Invocation));
+    for (std::size_t i = 0; i < kParameterRows; ++i)
+        ShowText(Edit(kRowControls[i].ValueEdit), ToQString(cells.RowValues[i]));
+    ShowText(Edit(kTranspositionEdit), ToQString(cells.Transposition));
+    // In the order of the buttons' numbers, which is their tab order: a
+    // focused button that is disabled hands the focus on to the next one.
+    for (const StepButton& button : kStepButtons)
+        Button(button.Number)->setEnabled((cells.*button.Flags)[button.Row]);
     for (const ConverterCell& cell : kConverterCells)
-        ShowText(edits_.at(static_cast<std::size_t>(cell.Number - 1)), ToQString(converter_.*cell.Text));
-    buttons_[24]->setEnabled(cells.Button25Enabled);
-    rysy_->setEnabled(cells.Rysy1Enabled);
+        ShowText(Edit(cell.Number), ToQString(converter_.*cell.Text));
+    modify_->setEnabled(cells.ModifyEnabled); // Button25
+    traits_->setEnabled(cells.TraitsEnabled); // Rysy1
 }
 
 } // namespace runovnik

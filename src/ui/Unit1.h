@@ -43,8 +43,8 @@ private:
     void BuildConverterArea(QWidget* client);
     void BuildBottomArea(QWidget* client);
     void SetTabOrder();
-    void FindButtons(QWidget* client);
     QPushButton* Button(int number) const; // ButtonN
+    QLineEdit* Edit(int number) const;     // EditN
     static void FormPaint(QPainter& painter);
 
     FormulaSheet& sheet_;
@@ -54,14 +54,16 @@ private:
     // The user's decimal symbol, which the converter reads and writes.
     std::string decimalSeparator_;
 
-    QLabel* label1_ = nullptr;
-    QLabel* label13_ = nullptr;
-    QLabel* label15_ = nullptr;
-    QLabel* label17_ = nullptr;
-    std::array<QLineEdit*, 21> edits_{};      // Edit1 ... Edit21
-    std::array<QPushButton*, 26> buttons_{};  // Button1 ... Button26
+    QLabel* title_ = nullptr;
+    QLabel* inclination_ = nullptr;
+    QLabel* difficulty_ = nullptr;
+    QLabel* sphere_ = nullptr;
+    std::array<QLineEdit*, 21> edits_{};     // Edit1 ... Edit21
+    std::array<QPushButton*, 24> buttons_{}; // Button1 ... Button24: the steps and the converter
+    QPushButton* modify_ = nullptr;          // "Modifikuj"
+    QPushButton* clearAll_ = nullptr;        // "Smaž vše"
     QPlainTextEdit* memo_ = nullptr;
-    QAction* rysy_ = nullptr;
+    QAction* traits_ = nullptr;              // "Rysy"
 };
 
 } // namespace runovnik

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QStringList>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace runovnik {
 
@@ -74,11 +73,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
 
-    auto* client = new PaintedArea(this, &TForm3::FormPaint);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(client);
+    QWidget* client = MakeClientArea(this, &TForm3::FormPaint);
 
     MakeLabel(client, kHeading);
     MakeMonogram(client, 224, 14);

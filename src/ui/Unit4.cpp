@@ -12,9 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runovnik {
@@ -37,6 +38,13 @@ constexpr LabelDesign kLabels[] = {
     {"Label24", "",                         {468,  16,   4, 20}, 16},
     {"Label12", "Bariéra:",                 {184,  40,  45, 13}, 11, true},
 };
+
+// The labels that show the sheet's values, by their place in kLabels.
+constexpr std::size_t kTitleLabel = 0, kOwnDifficultyLabel = 2, kInclinationLabel = 4, kInvocationLabel = 6,
+                      kTotalDifficultyLabel = 8, kTotalSphereLabel = 10;
+static_assert(kLabels[kTitleLabel].Name == "Label1" && kLabels[kOwnDifficultyLabel].Name == "Label18"
+              && kLabels[kInclinationLabel].Name == "Label19" && kLabels[kInvocationLabel].Name == "Label20"
+              && kLabels[kTotalDifficultyLabel].Name == "Label23" && kLabels[kTotalSphereLabel].Name == "Label24");
 
 // One parameter row: caption label, value cell, minus, plus and the barrier
 // box, all on the row's top line. Names and captions follow the sheet's rows.
@@ -106,8 +114,6 @@ constexpr AccessibleText kAccessibleTexts[] = {
 constexpr char kBoxCaption[] = "Použij za +3 k Nár.";
 constexpr QSize kClientSize = DesignedClientSize(498, 237, true);
 
-QString Numbered(const char* kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
-
 } // namespace
 
 TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
@@ -120,20 +126,11 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     auto* bar = new QMenuBar(this);
     BuildMenu(bar);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientSize);
+    QWidget* client = MakeClientArea(this, nullptr, bar, kClientSize);
     BuildControls(client);
     SetTabOrder();
-    FocusOnOpening(this, buttons_[0]);
+    FocusOnOpening(this, storno_);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
-
-    // The controls keep their places however the window is sized.
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(bar);
-    layout->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
 
     move(287, 174);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
@@ -160,42 +157,42 @@ void TForm4::BuildMenu(QMenuBar* bar)
 
 void TForm4::BuildControls(QWidget* client)
 {
-    for (const LabelDesign& design : kLabels)
-        MakeLabel(client, design);
-    label1_ = client->findChild<QLabel*>(QStringLiteral("Label1"));
-    label18_ = client->findChild<QLabel*>(QStringLiteral("Label18"));
-    label19_ = client->findChild<QLabel*>(QStringLiteral("Label19"));
-    label20_ = client->findChild<QLabel*>(QStringLiteral("Label20"));
-    label23_ = client->findChild<QLabel*>(QStringLiteral("Label23"));
-    label24_ = client->findChild<QLabel*>(QStringLiteral("Label24"));
+    std::array<QLabel*, std::size(kLabels)> labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = MakeLabel(client, kLabels[i]);
+    title_ = labels[kTitleLabel];
+    ownDifficulty_ = labels[kOwnDifficultyLabel];
+    inclinationChange_ = labels[kInclinationLabel];
+    invocationChange_ = labels[kInvocationLabel];
+    totalDifficulty_ = labels[kTotalDifficultyLabel];
+    totalSphere_ = labels[kTotalSphereLabel];
 
     for (std::size_t i = 0; i < kModifierRows; ++i) {
         const RowDesign& design = kRows[i];
         const ModifierRowControls& controls = kModifierRowControls[i];
         const int row = static_cast<int>(i) + 1;
-        const std::string captionName = Numbered("Label", controls.CaptionLabel).toStdString();
-        MakeLabel(client, {captionName, controls.Caption, {design.CaptionLeft, design.Top, design.CaptionWidth, 13}});
+        MakeLabel(client, {NumberedName("Label", controls.CaptionLabel), controls.Caption,
+                           {design.CaptionLeft, design.Top, design.CaptionWidth, 13}});
 
-        const std::string editName = Numbered("Edit", controls.ValueEdit).toStdString();
-        edits_.at(static_cast<std::size_t>(controls.ValueEdit - 1)) =
-            MakeEdit(client, editName, {design.ValueLeft, design.Top, 25, 21}, false);
+        edits_.at(i) = MakeEdit(client, NumberedName("Edit", controls.ValueEdit), {design.ValueLeft, design.Top, 25, 21},
+                                false);
 
-        const std::string minusName = Numbered("Button", controls.MinusButton).toStdString();
-        QPushButton* minus = MakeButton(client, {minusName, "-", {design.MinusLeft, design.Top, 17, 17}}, false);
-        buttons_.at(static_cast<std::size_t>(controls.MinusButton - 1)) = minus;
+        QPushButton* minus = MakeButton(
+            client, {NumberedName("Button", controls.MinusButton), "-", {design.MinusLeft, design.Top, 17, 17}}, false);
+        minus_.at(i) = minus;
         connect(minus, &QPushButton::clicked, this,
                 [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
 
-        const std::string plusName = Numbered("Button", controls.PlusButton).toStdString();
-        QPushButton* plus = MakeButton(client, {plusName, "+", {design.PlusLeft, design.Top, 17, 17}}, false);
-        buttons_.at(static_cast<std::size_t>(controls.PlusButton - 1)) = plus;
+        QPushButton* plus = MakeButton(
+            client, {NumberedName("Button", controls.PlusButton), "+", {design.PlusLeft, design.Top, 17, 17}}, false);
+        plus_.at(i) = plus;
         connect(plus, &QPushButton::clicked, this,
                 [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
 
         if (design.BoxLeft != 0) {
             const int box = row - kFirstBarrierRow + 1;
-            const std::string boxName = Numbered("CheckBox", box).toStdString();
-            QCheckBox* check = MakeCheckBox(client, boxName, kBoxCaption, {design.BoxLeft, design.Top, 121, 17});
+            QCheckBox* check = MakeCheckBox(client, NumberedName("CheckBox", box), kBoxCaption,
+                                            {design.BoxLeft, design.Top, 121, 17});
             check->setEnabled(false);
             boxes_.at(static_cast<std::size_t>(box - 1)) = check;
             // Only the player's clicks run the rule; the refresh's setChecked emits no clicked().
@@ -204,20 +201,26 @@ void TForm4::BuildControls(QWidget* client)
         }
     }
 
-    buttons_[0] = MakeButton(client, kStorno, true);
-    connect(buttons_[0], &QPushButton::clicked, this, &QDialog::reject);
-    buttons_[1] = MakeButton(client, kPridej, false);
-    connect(buttons_[1], &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
+    storno_ = MakeButton(client, kStorno, true);
+    connect(storno_, &QPushButton::clicked, this, &QDialog::reject);
+    add_ = MakeButton(client, kPridej, false);
+    connect(add_, &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
 }
 
 void TForm4::SetTabOrder()
 {
-    std::vector<QWidget*> order{buttons_[0], buttons_[1]};
+    std::vector<QWidget*> order{storno_, add_};
     for (std::size_t i = 0; i < 6; ++i)
         order.push_back(edits_.at(i));
-    for (QPushButton* button : buttons_)
-        if (button && button != buttons_[0] && button != buttons_[1])
-            order.push_back(button);
+    // The step buttons by their numbers.
+    std::vector<std::pair<int, QPushButton*>> steps;
+    for (std::size_t i = 0; i < kModifierRows; ++i) {
+        steps.emplace_back(kModifierRowControls[i].MinusButton, minus_.at(i));
+        steps.emplace_back(kModifierRowControls[i].PlusButton, plus_.at(i));
+    }
+    std::sort(steps.begin(), steps.end());
+    for (const auto& step : steps)
+        order.push_back(step.second);
     for (QCheckBox* box : boxes_)
         order.push_back(box);
     for (std::size_t i = 6; i < edits_.size(); ++i)
@@ -236,24 +239,24 @@ void TForm4::showEvent(QShowEvent* event)
 void TForm4::Refresh()
 {
     const ModifierCells& cells = sheet_.cells;
-    ShowText(label1_, ToQString(cells.Label1));
-    ShowText(label18_, ToQString(cells.Label18));
-    ShowText(label19_, ToQString(cells.Label19));
-    ShowText(label20_, ToQString(cells.Label20));
-    ShowText(label23_, ToQString(cells.Label23));
-    ShowText(label24_, ToQString(cells.Label24));
-    for (const ModifierRowControls& row : kModifierRowControls) {
-        ShowText(edits_.at(static_cast<std::size_t>(row.ValueEdit - 1)), ToQString(cells.Edit(row.ValueEdit)));
-        buttons_.at(static_cast<std::size_t>(row.MinusButton - 1))->setEnabled(cells.ButtonEnabled(row.MinusButton));
-        buttons_.at(static_cast<std::size_t>(row.PlusButton - 1))->setEnabled(cells.ButtonEnabled(row.PlusButton));
+    ShowText(title_, ToQString(cells.Title));                         // Label1
+    ShowText(ownDifficulty_, ToQString(cells.OwnDifficulty));         // Label18
+    ShowText(inclinationChange_, ToQString(cells.InclinationChange)); // Label19
+    ShowText(invocationChange_, ToQString(cells.InvocationChange));   // Label20
+    ShowText(totalDifficulty_, ToQString(cells.TotalDifficulty));     // Label23
+    ShowText(totalSphere_, ToQString(cells.TotalSphere));             // Label24
+    for (std::size_t i = 0; i < kModifierRows; ++i) {
+        ShowText(edits_.at(i), ToQString(cells.RowValues.at(i)));
+        minus_.at(i)->setEnabled(cells.MinusEnabled.at(i));
+        plus_.at(i)->setEnabled(cells.PlusEnabled.at(i));
     }
     for (std::size_t k = 0; k < boxes_.size(); ++k) {
-        boxes_.at(k)->setEnabled(cells.CheckBoxEnabled.at(k));
-        boxes_.at(k)->setChecked(cells.CheckBoxChecked.at(k));
+        boxes_.at(k)->setEnabled(cells.BoxEnabled.at(k));
+        boxes_.at(k)->setChecked(cells.BoxTicked.at(k));
     }
-    buttons_[1]->setEnabled(cells.Button2Enabled);
+    add_->setEnabled(cells.AddEnabled);
     for (std::size_t i = 0; i < items_.size(); ++i)
-        items_.at(i)->setEnabled(cells.MenuItemEnabled.at(i));
+        items_.at(i)->setEnabled(cells.ModifierEnabled.at(i));
 }
 
 } // namespace runovnik

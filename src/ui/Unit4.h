@@ -40,16 +40,19 @@ private:
     ModifierSheet& sheet_;
     ActionRunner& actions_;
 
-    QLabel* label1_ = nullptr;
-    QLabel* label18_ = nullptr;
-    QLabel* label19_ = nullptr;
-    QLabel* label20_ = nullptr;
-    QLabel* label23_ = nullptr;
-    QLabel* label24_ = nullptr;
-    std::array<QLineEdit*, 12> edits_{};    // Edit1 ... Edit12
-    std::array<QPushButton*, 28> buttons_{}; // Button1 ... Button28; Button10 and Button22 do not exist
-    std::array<QCheckBox*, 3> boxes_{};      // CheckBox1 ... CheckBox3
-    std::array<QAction*, 18> items_{};       // Barv ... Vune
+    QLabel* title_ = nullptr;
+    QLabel* ownDifficulty_ = nullptr;
+    QLabel* inclinationChange_ = nullptr;
+    QLabel* invocationChange_ = nullptr;
+    QLabel* totalDifficulty_ = nullptr;
+    QLabel* totalSphere_ = nullptr;
+    std::array<QLineEdit*, 12> edits_{};   // the rows' values, Edit1 ... Edit12
+    std::array<QPushButton*, 12> minus_{}; // the rows' minus buttons
+    std::array<QPushButton*, 12> plus_{};  // the rows' plus buttons
+    QPushButton* storno_ = nullptr;        // Button1
+    QPushButton* add_ = nullptr;           // Button2, "Přidej"
+    std::array<QCheckBox*, 3> boxes_{};    // CheckBox1 ... CheckBox3
+    std::array<QAction*, 18> items_{};     // Barv ... Vune
 };
 
 } // namespace runovnik

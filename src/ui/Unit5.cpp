@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QPainter>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
@@ -66,17 +65,13 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
     setWindowTitle(QStringLiteral("Rysy"));
     setFont(SansFont(11));
 
-    auto* client = new PaintedArea(this, &TForm5::FormPaint);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(client);
+    QWidget* client = MakeClientArea(this, &TForm5::FormPaint);
 
     for (const LabelDesign& design : kHeadings)
         MakeLabel(client, design);
     for (std::size_t i = 0; i < kTraitCount; ++i) {
         const TraitEntry& trait = TraitCatalogue[i];
-        QCheckBox* box = MakeCheckBox(client, "CheckBox" + std::to_string(trait.CheckBox), trait.Caption, kBoxPlaces[i]);
+        QCheckBox* box = MakeCheckBox(client, NumberedName("CheckBox", trait.CheckBox), trait.Caption, kBoxPlaces[i]);
         // Qt's indicator takes more room than the design allowed for, and a
         // cost cut off at the right edge would hide what the trait adds.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "sheet/FormulaSheet.h"
-
 namespace runovnik {
 
-// The other windows, as the main window's menu and buttons open them.
-class WindowHost : public ModalHost {
+// The other windows, as the main window's menu and buttons open them. Each
+// is shown modally; what follows its closing is the host's to run.
+class WindowHost {
 public:
+    virtual ~WindowHost() = default;
+    virtual void ShowModifiers() = 0;
+    virtual void ShowTraits() = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowHelp() = 0;
 };

@@ -26,8 +26,8 @@ struct ScaleRow {
 ScaleRow RowOf(Scale scale)
 {
     if (scale == Scale::Distance)
-        return {&ConverterCells::Edit11, &ConverterCells::Edit12, &BonusToMetres, &MetresToBonus};
-    return {&ConverterCells::Edit13, &ConverterCells::Edit14, &BonusToKilograms, &KilogramsToBonus};
+        return {&ConverterCells::DistanceBonus, &ConverterCells::Metres, &BonusToMetres, &MetresToBonus};
+    return {&ConverterCells::MassBonus, &ConverterCells::Kilograms, &BonusToKilograms, &KilogramsToBonus};
 }
 
 // One conversion: the result cell's text on success, the exact message on
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AmountToBonus, ::testing::Values(
 
 // The six unit cells, smallest first, and their captions.
 constexpr std::array<std::string ConverterCells::*, 6> kUnitCells{
-    &ConverterCells::Edit16, &ConverterCells::Edit17, &ConverterCells::Edit18,
-    &ConverterCells::Edit19, &ConverterCells::Edit20, &ConverterCells::Edit21};
+    &ConverterCells::Rounds, &ConverterCells::Minutes, &ConverterCells::Hours,
+    &ConverterCells::Days, &ConverterCells::Months, &ConverterCells::Years};
 constexpr std::array<const char*, 6> kUnitNames{"Kola", "Min", "Hod", "Dny", "Měs", "Roky"};
 
 // The filled unit cells, largest first: "Hod=1 Min=6".
@@ -189,7 +189,7 @@ TEST_P(BonusToTimeSpan, TwoLargestUnitsOrMessage)
 {
     const TimeForwardCase& c = GetParam();
     ConverterCells cells;
-    cells.Edit15 = c.bonus;
+    cells.TimeBonus = c.bonus;
     for (const auto cell : kUnitCells)
         cells.*cell = "7";
     try {
@@ -199,7 +199,7 @@ TEST_P(BonusToTimeSpan, TwoLargestUnitsOrMessage)
         EXPECT_EQ(error.Message(), c.expected);
         EXPECT_EQ(FilledUnits(cells), "");
     }
-    EXPECT_EQ(cells.Edit15, c.bonus);
+    EXPECT_EQ(cells.TimeBonus, c.bonus);
 }
 
 // clang-format off
@@ -247,13 +247,13 @@ TEST_P(TimeSpanToBonus, BonusOrMessage)
     ConverterCells cells;
     for (std::size_t i = 0; i < kUnitCells.size(); ++i)
         cells.*kUnitCells[i] = c.units[i];
-    cells.Edit15 = kPrevious;
+    cells.TimeBonus = kPrevious;
     try {
         TimeToBonus(cells);
-        EXPECT_EQ(cells.Edit15, c.expected);
+        EXPECT_EQ(cells.TimeBonus, c.expected);
     } catch (const CalcError& error) {
         EXPECT_EQ(error.Message(), c.expected);
-        EXPECT_EQ(cells.Edit15, kPrevious);
+        EXPECT_EQ(cells.TimeBonus, kPrevious);
     }
     for (std::size_t i = 0; i < kUnitCells.size(); ++i)
         EXPECT_EQ(cells.*kUnitCells[i], c.units[i]);
@@ -296,10 +296,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeSpanToBonus, ::testing::Values(
 TEST(TimeRoundTrip, SmallBonusesDoNotSurviveWholeRounds)
 {
     ConverterCells cells;
-    cells.Edit15 = "15";
+    cells.TimeBonus = "15";
     BonusToTime(cells);
     TimeToBonus(cells);
-    EXPECT_EQ(cells.Edit15, "16");
+    EXPECT_EQ(cells.TimeBonus, "16");
 }
 
 } // namespace

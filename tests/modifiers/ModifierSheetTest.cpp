@@ -2,6 +2,7 @@
 #include "modifiers/ModifierCatalogue.h"
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaCatalogue.h"
+#include "support/FormulaSheetTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ protected:
     std::string StepFlags() const
     {
         std::string flags;
-        for (const ModifierRowControls& row : kModifierRowControls) {
+        for (std::size_t i = 0; i < kModifierRows; ++i) {
             if (!flags.empty())
                 flags += ' ';
-            flags += cells.ButtonEnabled(row.PlusButton) ? '+' : '.';
-            flags += cells.ButtonEnabled(row.MinusButton) ? '-' : '.';
+            flags += cells.PlusEnabled[i] ? '+' : '.';
+            flags += cells.MinusEnabled[i] ? '-' : '.';
         }
         return flags;
     }
@@ -71,8 +72,8 @@ protected:
     std::string Values() const
     {
         std::string values;
-        for (std::size_t i = 0; i < cells.Edits.size(); ++i)
-            values += (i ? "|" : "") + cells.Edits[i];
+        for (std::size_t i = 0; i < cells.RowValues.size(); ++i)
+            values += (i ? "|" : "") + cells.RowValues[i];
         return values;
     }
 
@@ -83,15 +84,14 @@ protected:
         for (std::size_t k = 0; k < kBarrierBoxes; ++k) {
             if (k)
                 text += ' ';
-            text += cells.CheckBoxEnabled[k] ? 'e' : '.';
-            text += cells.CheckBoxChecked[k] ? 'x' : '.';
+            text += cells.BoxEnabled[k] ? 'e' : '.';
+            text += cells.BoxTicked[k] ? 'x' : '.';
         }
         return text;
     }
 
     LineLog log;
-    ConverterCells converter;
-    FormulaSheet formula{log, converter};
+    FormulaSheet formula{log};
     ModifierSheet sheet{formula};
     const ModifierCells& cells = sheet.cells;
 };
@@ -102,29 +102,29 @@ constexpr char kNoValues[] = "|||||||||||";
 TEST(ModifierSheetDesign, StartsAsTheWindowIsDesigned)
 {
     LineLog log;
-    ConverterCells converter;
-    FormulaSheet formula{log, converter};
+    FormulaSheet formula{log};
     const ModifierSheet sheet{formula};
-    EXPECT_EQ(sheet.cells.Label1, "Vyberte Modifikátor:");
-    EXPECT_EQ(sheet.cells.Label18, "");
-    EXPECT_FALSE(sheet.cells.Button2Enabled);
-    EXPECT_EQ(sheet.cells.MenuItemEnabled, AllModifiers());
-    for (const std::int32_t count : sheet.ModStepCount)
-        EXPECT_EQ(count, 0);
+    EXPECT_EQ(sheet.cells.Title, "Vyberte Modifikátor:");
+    EXPECT_EQ(sheet.cells.OwnDifficulty, "");
+    EXPECT_FALSE(sheet.cells.AddEnabled);
+    EXPECT_EQ(sheet.cells.ModifierEnabled, AllModifiers());
+    for (const StepFields& steps : sheet.Steps)
+        EXPECT_EQ(steps.StepCount, 0);
 }
 
 TEST_F(ModifierSheetTest, OpeningResetUnderBariera)
 {
-    EXPECT_EQ(cells.Label1, "Vyberte Modifikátor");
-    EXPECT_EQ(cells.Label18, "0");
-    EXPECT_EQ(cells.Label19, "0");
-    EXPECT_EQ(cells.Label20, "0");
-    EXPECT_EQ(cells.Label23, "3");
-    EXPECT_EQ(cells.Label24, "1");
+    EXPECT_EQ(cells.Title, "Vyberte Modifikátor");
+    EXPECT_EQ(cells.OwnDifficulty, "0");
+    EXPECT_EQ(cells.InclinationChange, "0");
+    EXPECT_EQ(cells.InvocationChange, "0");
+    EXPECT_EQ(cells.TotalDifficulty, "3");
+    EXPECT_EQ(cells.TotalSphere, "1");
     EXPECT_EQ(Values(), kNoValues);
     EXPECT_EQ(StepFlags(), kNoSteps);
     EXPECT_EQ(Boxes(), ".. .. ..");
-    EXPECT_FALSE(cells.Button2Enabled);
+    EXPECT_FALSE(cells.AddEnabled);
+    EXPECT_EQ(cells.ModifierEnabled, FormulaNamed("Bariéra").AllowedModifiers) << "the menu follows the formula";
 }
 
 TEST_F(ModifierSheetTest, OpeningResetForgetsTheLastOpeningAndCopiesTheMainCellsAsText)
@@ -133,19 +133,19 @@ TEST_F(ModifierSheetTest, OpeningResetForgetsTheLastOpeningAndCopiesTheMainCells
     sheet.BarrierRule(1);
     Plus(7, 2);
     sheet.Add();
-    formula.cells.Label15 = "007"; // a text the reset copies without reading it
+    FormulaSheetTesting::Cells(formula).Difficulty = "007"; // a text the reset copies without reading it
 
     sheet.OpeningReset();
-    EXPECT_EQ(cells.Label1, "Vyberte Modifikátor");
-    EXPECT_EQ(cells.Label18, "0");
-    EXPECT_EQ(cells.Label23, "007");
-    EXPECT_EQ(cells.Label24, formula.cells.Label17);
+    EXPECT_EQ(cells.Title, "Vyberte Modifikátor");
+    EXPECT_EQ(cells.OwnDifficulty, "0");
+    EXPECT_EQ(cells.TotalDifficulty, "007");
+    EXPECT_EQ(cells.TotalSphere, formula.Cells().Sphere);
     EXPECT_EQ(Values(), kNoValues);
     EXPECT_EQ(StepFlags(), kNoSteps);
     EXPECT_EQ(Boxes(), ".. .. ..") << "the ticks go with the rows that were in use";
-    EXPECT_FALSE(cells.Button2Enabled);
-    for (const std::int32_t count : sheet.ModStepCount)
-        EXPECT_EQ(count, 0);
+    EXPECT_FALSE(cells.AddEnabled);
+    for (const StepFields& steps : sheet.Steps)
+        EXPECT_EQ(steps.StepCount, 0);
 }
 
 struct TotalsCase {
@@ -161,11 +161,11 @@ class ModifierTotals : public ModifierSheetTest, public ::testing::WithParamInte
 TEST_P(ModifierTotals, AroundTheThreshold)
 {
     const TotalsCase& c = GetParam();
-    sheet.cells.Label18 = c.own;
-    formula.cells.Label15 = c.main;
+    sheet.cells.OwnDifficulty = c.own;
+    FormulaSheetTesting::Cells(formula).Difficulty = c.main;
     sheet.UpdateTotals();
-    EXPECT_EQ(cells.Label23, c.total);
-    EXPECT_EQ(cells.Label24, c.sphere);
+    EXPECT_EQ(cells.TotalDifficulty, c.total);
+    EXPECT_EQ(cells.TotalSphere, c.sphere);
 }
 
 // clang-format off
@@ -183,61 +183,61 @@ INSTANTIATE_TEST_SUITE_P(Bariera, ModifierTotals, ::testing::Values(
 TEST_F(ModifierSheetTest, FiltrSteppedAndAdded)
 {
     Choose("Filtr");
-    EXPECT_EQ(cells.Label18, "2");
-    EXPECT_EQ(cells.Label23, "5");
-    EXPECT_EQ(cells.Label24, "1");
+    EXPECT_EQ(cells.OwnDifficulty, "2");
+    EXPECT_EQ(cells.TotalDifficulty, "5");
+    EXPECT_EQ(cells.TotalSphere, "1");
     EXPECT_EQ(StepFlags(), ".. .. .. +. .. .. .. .. .. .. .. ..");
-    EXPECT_TRUE(cells.Button2Enabled);
+    EXPECT_TRUE(cells.AddEnabled);
 
     Plus(4, 6);
-    EXPECT_EQ(cells.Edit(4), "12");
-    EXPECT_EQ(cells.Label18, "8");
-    EXPECT_EQ(cells.Label23, "11");
-    EXPECT_EQ(cells.Label24, "2");
+    EXPECT_EQ(cells.Value(4), "12");
+    EXPECT_EQ(cells.OwnDifficulty, "8");
+    EXPECT_EQ(cells.TotalDifficulty, "11");
+    EXPECT_EQ(cells.TotalSphere, "2");
 
     sheet.Add();
     EXPECT_EQ(log.Lines(),
               std::vector<std::string>{Join({"Filtr", ": Náročnost(", "8", "), ", "Kvalita:", "(", "12", "), "})});
-    EXPECT_EQ(formula.cells.Label15, "11");
-    EXPECT_EQ(formula.cells.Label17, "2");
-    EXPECT_EQ(formula.cells.Label13, "-2");
-    EXPECT_EQ(formula.cells.Edit(1), "39");
+    EXPECT_EQ(formula.Cells().Difficulty, "11");
+    EXPECT_EQ(formula.Cells().Sphere, "2");
+    EXPECT_EQ(formula.Cells().Inclination, "-2");
+    EXPECT_EQ(formula.Cells().Invocation, "39");
     // The window stays as it was, ready for another press.
-    EXPECT_EQ(cells.Label23, "11");
+    EXPECT_EQ(cells.TotalDifficulty, "11");
     EXPECT_EQ(StepFlags(), ".. .. .. +- .. .. .. .. .. .. .. ..");
-    EXPECT_TRUE(cells.Button2Enabled);
+    EXPECT_TRUE(cells.AddEnabled);
 }
 
 TEST_F(ModifierSheetTest, ThresholdRowMovesTheDifficultyAgainstItsValue)
 {
     Choose("Brána");
-    EXPECT_EQ(cells.Label20, "4");
+    EXPECT_EQ(cells.InvocationChange, "4");
     Plus(2);
-    EXPECT_EQ(cells.Edit(2), "1");
-    EXPECT_EQ(cells.Label18, "1");
-    EXPECT_EQ(cells.Label23, "4");
+    EXPECT_EQ(cells.Value(2), "1");
+    EXPECT_EQ(cells.OwnDifficulty, "1");
+    EXPECT_EQ(cells.TotalDifficulty, "4");
     Minus(2);
-    EXPECT_EQ(cells.Edit(2), "0");
-    EXPECT_EQ(cells.Label18, "2");
-    EXPECT_EQ(cells.Label23, "5");
+    EXPECT_EQ(cells.Value(2), "0");
+    EXPECT_EQ(cells.OwnDifficulty, "2");
+    EXPECT_EQ(cells.TotalDifficulty, "5");
     Plus(1); // "Poloměr:" moves with its value
-    EXPECT_EQ(cells.Edit(1), "-3");
-    EXPECT_EQ(cells.Label18, "3");
+    EXPECT_EQ(cells.Value(1), "-3");
+    EXPECT_EQ(cells.OwnDifficulty, "3");
 }
 
 TEST_F(ModifierSheetTest, MinusButtonFollowsTheStepsTaken)
 {
     Choose("Hrom");
     Plus(3, 3);
-    EXPECT_EQ(cells.Edit(3), "25");
+    EXPECT_EQ(cells.Value(3), "25");
     for (int i = 1; i <= 3; ++i) {
         Minus(3);
-        EXPECT_EQ(cells.ButtonEnabled(6), i < 3) << "after minus step " << i;
-        EXPECT_TRUE(cells.ButtonEnabled(18));
+        EXPECT_EQ(cells.MinusEnabled[2], i < 3) << "after minus step " << i;
+        EXPECT_TRUE(cells.PlusEnabled[2]);
     }
-    EXPECT_EQ(cells.Edit(3), "10");
-    EXPECT_EQ(cells.Label18, "1");
-    EXPECT_EQ(cells.Label23, "4");
+    EXPECT_EQ(cells.Value(3), "10");
+    EXPECT_EQ(cells.OwnDifficulty, "1");
+    EXPECT_EQ(cells.TotalDifficulty, "4");
 }
 
 TEST_F(ModifierSheetTest, ChoosingAgainStartsTheModifierAfresh)
@@ -247,45 +247,45 @@ TEST_F(ModifierSheetTest, ChoosingAgainStartsTheModifierAfresh)
     Plus(6);
     Choose("Interaktivní iluze");
     EXPECT_EQ(Values(), "||-3||1|-3||||||");
-    EXPECT_EQ(cells.Label18, "4");
-    EXPECT_EQ(cells.Label23, "7");
+    EXPECT_EQ(cells.OwnDifficulty, "4");
+    EXPECT_EQ(cells.TotalDifficulty, "7");
     EXPECT_EQ(StepFlags(), ".. .. +. .. +. +. .. .. .. .. .. ..");
     Plus(6);
-    EXPECT_TRUE(cells.ButtonEnabled(9));
+    EXPECT_TRUE(cells.MinusEnabled[5]);
     Minus(6);
-    EXPECT_FALSE(cells.ButtonEnabled(9));
-    EXPECT_EQ(cells.Edit(6), "-3");
+    EXPECT_FALSE(cells.MinusEnabled[5]);
+    EXPECT_EQ(cells.Value(6), "-3");
 }
 
 TEST_F(ModifierSheetTest, AChoiceLeavesNoTraceOfTheLastOne)
 {
     Choose("Transpozice");
     Plus(12);
-    EXPECT_EQ(cells.Edit(12), "5");
-    EXPECT_EQ(cells.Label18, "4");
-    EXPECT_EQ(cells.Label23, "7");
+    EXPECT_EQ(cells.Value(12), "5");
+    EXPECT_EQ(cells.OwnDifficulty, "4");
+    EXPECT_EQ(cells.TotalDifficulty, "7");
     Choose("Barva");
-    EXPECT_EQ(cells.Label1, "Barva");
-    EXPECT_EQ(cells.Label18, "1");
-    EXPECT_EQ(cells.Label19, "0");
-    EXPECT_EQ(cells.Label20, "0");
+    EXPECT_EQ(cells.Title, "Barva");
+    EXPECT_EQ(cells.OwnDifficulty, "1");
+    EXPECT_EQ(cells.InclinationChange, "0");
+    EXPECT_EQ(cells.InvocationChange, "0");
     EXPECT_EQ(Values(), kNoValues);
     EXPECT_EQ(StepFlags(), kNoSteps);
-    EXPECT_TRUE(cells.Button2Enabled);
+    EXPECT_TRUE(cells.AddEnabled);
 }
 
 TEST_F(ModifierSheetTest, ChoicesBuildOnTheMainDifficulty)
 {
-    formula.cells.Label15 = "10";
+    FormulaSheetTesting::Cells(formula).Difficulty = "10";
     Choose("Kladivo");
-    EXPECT_EQ(cells.Label23, "16");
-    EXPECT_EQ(cells.Label24, "3");
+    EXPECT_EQ(cells.TotalDifficulty, "16");
+    EXPECT_EQ(cells.TotalSphere, "3");
     Choose("Průraz");
-    EXPECT_EQ(cells.Label19, "-2");
-    EXPECT_EQ(cells.Label23, "10");
+    EXPECT_EQ(cells.InclinationChange, "-2");
+    EXPECT_EQ(cells.TotalDifficulty, "10");
     Choose("Maskování");
-    EXPECT_EQ(cells.Label23, "10");
-    EXPECT_EQ(cells.Label24, "1");
+    EXPECT_EQ(cells.TotalDifficulty, "10");
+    EXPECT_EQ(cells.TotalSphere, "1");
 }
 
 TEST_F(ModifierSheetTest, ExplozeHasAFixedRow)
@@ -301,35 +301,35 @@ TEST_F(ModifierSheetTest, BarrierBoxPutsItsRowToUseAndTakesItBack)
     EXPECT_EQ(Values(), "||||||-6|-6|-6|||");
     EXPECT_EQ(StepFlags(), kNoSteps);
     EXPECT_EQ(Boxes(), "e. e. e.");
-    EXPECT_EQ(cells.Label18, "0");
-    EXPECT_EQ(cells.Label23, "3");
+    EXPECT_EQ(cells.OwnDifficulty, "0");
+    EXPECT_EQ(cells.TotalDifficulty, "3");
 
     sheet.BarrierRule(1);
     EXPECT_EQ(Boxes(), "ex e. e.");
     EXPECT_EQ(StepFlags(), ".. .. .. .. .. .. +. .. .. .. .. ..");
-    EXPECT_EQ(cells.Label18, "3");
-    EXPECT_EQ(cells.Label23, "6");
+    EXPECT_EQ(cells.OwnDifficulty, "3");
+    EXPECT_EQ(cells.TotalDifficulty, "6");
 
     Plus(7, 2);
-    EXPECT_EQ(cells.Edit(7), "0");
-    EXPECT_EQ(cells.Label18, "5");
+    EXPECT_EQ(cells.Value(7), "0");
+    EXPECT_EQ(cells.OwnDifficulty, "5");
 
     sheet.BarrierRule(1);
     EXPECT_EQ(Boxes(), "e. e. e.");
     EXPECT_EQ(StepFlags(), kNoSteps);
-    EXPECT_EQ(sheet.ModStepCount[6], 0);
-    EXPECT_EQ(cells.Label18, "0") << "5 - 3 - 2";
-    EXPECT_EQ(cells.Edit(7), "-6");
-    EXPECT_EQ(cells.Label23, "3");
+    EXPECT_EQ(sheet.Steps[6].StepCount, 0);
+    EXPECT_EQ(cells.OwnDifficulty, "0") << "5 - 3 - 2";
+    EXPECT_EQ(cells.Value(7), "-6");
+    EXPECT_EQ(cells.TotalDifficulty, "3");
 
     // Put to use again, the row steps from -6 and no lower.
     sheet.BarrierRule(1);
     Plus(7);
-    EXPECT_TRUE(cells.ButtonEnabled(11));
+    EXPECT_TRUE(cells.MinusEnabled[6]);
     Minus(7);
-    EXPECT_FALSE(cells.ButtonEnabled(11));
-    EXPECT_EQ(cells.Edit(7), "-6");
-    EXPECT_EQ(cells.Label18, "3");
+    EXPECT_FALSE(cells.MinusEnabled[6]);
+    EXPECT_EQ(cells.Value(7), "-6");
+    EXPECT_EQ(cells.OwnDifficulty, "3");
 }
 
 struct TakeBackCase {
@@ -346,11 +346,11 @@ TEST_P(BarrierTakeBack, SubtractsThreeAndTheStepsAboveMinusSix)
     const TakeBackCase& c = GetParam();
     Choose("Maskování");
     sheet.BarrierRule(2);
-    sheet.cells.Edit(8) = c.value;
-    sheet.cells.Label18 = c.own;
+    sheet.cells.Value(8) = c.value;
+    sheet.cells.OwnDifficulty = c.own;
     sheet.BarrierRule(2);
-    EXPECT_EQ(cells.Label18, c.result);
-    EXPECT_EQ(cells.Edit(8), "-6");
+    EXPECT_EQ(cells.OwnDifficulty, c.result);
+    EXPECT_EQ(cells.Value(8), "-6");
 }
 
 // clang-format off
@@ -378,7 +378,7 @@ TEST_F(ModifierSheetTest, EveryChoiceUnticksTheBoxes)
     EXPECT_EQ(Boxes(), "e. e. e.");
     sheet.BarrierRule(1);
     EXPECT_EQ(Boxes(), "ex e. e.");
-    EXPECT_EQ(cells.Label18, "3") << "the first click puts the row to use";
+    EXPECT_EQ(cells.OwnDifficulty, "3") << "the first click puts the row to use";
 }
 
 struct LogCase {
@@ -427,38 +427,37 @@ TEST_F(ModifierSheetTest, AddingTwiceAppendsTheSameLineTwice)
 {
     Choose("Hlídač");
     sheet.Add();
-    EXPECT_EQ(formula.cells.Label15, "6");
+    EXPECT_EQ(formula.Cells().Difficulty, "6");
     sheet.Add();
     ASSERT_EQ(log.Lines().size(), 2U);
     EXPECT_EQ(log.Lines()[0], log.Lines()[1]);
-    EXPECT_EQ(formula.cells.Label15, "6");
-    EXPECT_EQ(formula.cells.Label17, "1");
+    EXPECT_EQ(formula.Cells().Difficulty, "6");
+    EXPECT_EQ(formula.Cells().Sphere, "1");
 }
 
 TEST_F(ModifierSheetTest, TwoModifiersInOneOpening)
 {
     Choose("Filtr");
     sheet.Add();
-    EXPECT_EQ(formula.cells.Label15, "5");
+    EXPECT_EQ(formula.Cells().Difficulty, "5");
     Choose("Neviditelnost");
-    EXPECT_EQ(cells.Label23, "6");
+    EXPECT_EQ(cells.TotalDifficulty, "6");
     sheet.Add();
-    EXPECT_EQ(formula.cells.Label15, "6");
+    EXPECT_EQ(formula.Cells().Difficulty, "6");
     EXPECT_EQ(log.Lines().size(), 2U);
 
     // Stepping after an add builds on the difficulty that already holds the modifier.
     Plus(10);
-    EXPECT_EQ(cells.Label18, "2");
-    EXPECT_EQ(cells.Label23, "8");
+    EXPECT_EQ(cells.OwnDifficulty, "2");
+    EXPECT_EQ(cells.TotalDifficulty, "8");
 }
 
 TEST_F(ModifierSheetTest, TouchesOnlyTheMainDifficultySphereAndLog)
 {
     formula.StepUp(1);
-    const FormulaCells before = formula.cells;
-    const auto rows = formula.Rows;
-    const auto allowed = formula.AllowedModifiers;
-    const ConverterCells converterBefore = converter;
+    const FormulaCells before = formula.Cells();
+    const auto rows = formula.Steps();
+    const auto allowed = formula.AllowedModifiers();
 
     Choose("Maskování");
     sheet.BarrierRule(1);
@@ -471,56 +470,58 @@ TEST_F(ModifierSheetTest, TouchesOnlyTheMainDifficultySphereAndLog)
     sheet.Add();
     sheet.OpeningReset();
 
-    EXPECT_EQ(formula.cells.Label15, "13"); // 4 + 8, then + 1
-    EXPECT_EQ(formula.cells.Label17, "2");
+    EXPECT_EQ(formula.Cells().Difficulty, "13"); // 4 + 8, then + 1
+    EXPECT_EQ(formula.Cells().Sphere, "2");
     EXPECT_EQ(log.Lines().size(), 2U);
-    EXPECT_EQ(formula.cells.Label1, before.Label1);
-    EXPECT_EQ(formula.cells.Label13, before.Label13);
-    EXPECT_EQ(formula.cells.Edits, before.Edits);
-    EXPECT_EQ(formula.cells.StepButtonEnabled, before.StepButtonEnabled);
-    EXPECT_EQ(formula.cells.Button25Enabled, before.Button25Enabled);
-    EXPECT_EQ(formula.cells.Rysy1Enabled, before.Rysy1Enabled);
+    EXPECT_EQ(formula.Cells().Title, before.Title);
+    EXPECT_EQ(formula.Cells().Inclination, before.Inclination);
+    EXPECT_EQ(formula.Cells().Invocation, before.Invocation);
+    EXPECT_EQ(formula.Cells().RowValues, before.RowValues);
+    EXPECT_EQ(formula.Cells().Transposition, before.Transposition);
+    EXPECT_EQ(formula.Cells().MinusEnabled, before.MinusEnabled);
+    EXPECT_EQ(formula.Cells().PlusEnabled, before.PlusEnabled);
+    EXPECT_EQ(formula.Cells().ModifyEnabled, before.ModifyEnabled);
+    EXPECT_EQ(formula.Cells().TraitsEnabled, before.TraitsEnabled);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(formula.Rows[i].StepCount, rows[i].StepCount);
-        EXPECT_EQ(formula.Rows[i].StepCost, rows[i].StepCost);
-        EXPECT_EQ(formula.Rows[i].StepSize, rows[i].StepSize);
+        EXPECT_EQ(formula.Steps()[i].StepCount, rows[i].StepCount);
+        EXPECT_EQ(formula.Steps()[i].StepCost, rows[i].StepCost);
+        EXPECT_EQ(formula.Steps()[i].StepSize, rows[i].StepSize);
     }
-    EXPECT_EQ(formula.AllowedModifiers, allowed);
-    EXPECT_EQ(converter.Edit11, converterBefore.Edit11);
+    EXPECT_EQ(formula.AllowedModifiers(), allowed);
 }
 
 // A failed read stops the operation there; what it wrote before stays.
 TEST_F(ModifierSheetTest, AFailedStepKeepsWhatItWroteBeforeTheRead)
 {
     Choose("Filtr");
-    formula.cells.Label15 = "abc";
+    FormulaSheetTesting::Cells(formula).Difficulty = "abc";
     EXPECT_EQ(MessageOf([&] { Plus(4); }), "'abc' is not a valid integer value");
-    EXPECT_EQ(sheet.ModStepCount[3], 1);
-    EXPECT_TRUE(cells.ButtonEnabled(7));
-    EXPECT_EQ(cells.Edit(4), "2");
-    EXPECT_EQ(cells.Label18, "3");
-    EXPECT_EQ(cells.Label23, "5") << "the totals were not reached";
+    EXPECT_EQ(sheet.Steps[3].StepCount, 1);
+    EXPECT_TRUE(cells.MinusEnabled[3]);
+    EXPECT_EQ(cells.Value(4), "2");
+    EXPECT_EQ(cells.OwnDifficulty, "3");
+    EXPECT_EQ(cells.TotalDifficulty, "5") << "the totals were not reached";
 
-    sheet.cells.Edit(4) = "";
+    sheet.cells.Value(4) = "";
     EXPECT_EQ(MessageOf([&] { Minus(4); }), "'' is not a valid integer value");
-    EXPECT_EQ(sheet.ModStepCount[3], 0);
-    EXPECT_FALSE(cells.ButtonEnabled(7));
-    EXPECT_EQ(cells.Label18, "3") << "the difficulty comes after the value";
+    EXPECT_EQ(sheet.Steps[3].StepCount, 0);
+    EXPECT_FALSE(cells.MinusEnabled[3]);
+    EXPECT_EQ(cells.OwnDifficulty, "3") << "the difficulty comes after the value";
 }
 
 TEST_F(ModifierSheetTest, AFailedChoiceStopsAtTheTotals)
 {
     Choose("Brána");
     Plus(1);
-    formula.cells.Label15 = "x";
+    FormulaSheetTesting::Cells(formula).Difficulty = "x";
     EXPECT_EQ(MessageOf([&] { Choose("Filtr"); }), "'x' is not a valid integer value");
-    EXPECT_EQ(cells.Label1, "Filtr");
-    EXPECT_EQ(cells.Label18, "2");
-    EXPECT_EQ(cells.Label20, "0");
+    EXPECT_EQ(cells.Title, "Filtr");
+    EXPECT_EQ(cells.OwnDifficulty, "2");
+    EXPECT_EQ(cells.InvocationChange, "0");
     EXPECT_EQ(Values(), "|||0||||||||");
-    EXPECT_EQ(cells.Label23, "6");
+    EXPECT_EQ(cells.TotalDifficulty, "6");
     EXPECT_EQ(StepFlags(), "+- +. .. .. .. .. .. .. .. .. .. ..") << "the buttons come after the totals";
-    EXPECT_EQ(sheet.ModStepCost[3], 0) << "so do the step values";
+    EXPECT_EQ(sheet.Steps[3].StepCost, 0) << "so do the step values";
 }
 
 TEST_F(ModifierSheetTest, AFailedTakeBackKeepsTheRowClosed)
@@ -528,12 +529,12 @@ TEST_F(ModifierSheetTest, AFailedTakeBackKeepsTheRowClosed)
     Choose("Maskování");
     sheet.BarrierRule(1);
     Plus(7);
-    sheet.cells.Label18 = "?";
+    sheet.cells.OwnDifficulty = "?";
     EXPECT_EQ(MessageOf([&] { sheet.BarrierRule(1); }), "'?' is not a valid integer value");
     EXPECT_EQ(Boxes(), "e. e. e.");
     EXPECT_EQ(StepFlags(), kNoSteps);
-    EXPECT_EQ(sheet.ModStepCount[6], 0);
-    EXPECT_EQ(cells.Edit(7), "-3");
+    EXPECT_EQ(sheet.Steps[6].StepCount, 0);
+    EXPECT_EQ(cells.Value(7), "-3");
 }
 
 TEST_F(ModifierSheetTest, RowsOutOfRangeAreRefused)
@@ -541,7 +542,6 @@ TEST_F(ModifierSheetTest, RowsOutOfRangeAreRefused)
     EXPECT_THROW(sheet.StepUp(0), std::out_of_range);
     EXPECT_THROW(sheet.StepDown(13), std::out_of_range);
     EXPECT_THROW(sheet.BarrierRule(4), std::out_of_range);
-    EXPECT_THROW((void)sheet.cells.ButtonEnabled(10), std::out_of_range);
     EXPECT_EQ(StepFlags(), kNoSteps);
 }
 

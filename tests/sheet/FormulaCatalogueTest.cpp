@@ -88,9 +88,9 @@ TEST(FormulaCatalogue, MatchesTheTablesEntryByEntry)
         EXPECT_EQ(entry.Inclination, expected.inclination);
         EXPECT_EQ(entry.Invocation, expected.invocation);
         EXPECT_EQ(RowsAsText(entry), expected.rows);
-        EXPECT_EQ(entry.SphereThreshold, expected.threshold);
-        EXPECT_EQ(entry.SphereDivisor, expected.divisor);
-        EXPECT_EQ(entry.SphereBase, expected.base);
+        EXPECT_EQ(entry.SphereByDifficulty.Threshold, expected.threshold);
+        EXPECT_EQ(entry.SphereByDifficulty.Divisor, expected.divisor);
+        EXPECT_EQ(entry.SphereByDifficulty.Base, expected.base);
 
         std::string flags;
         std::vector<std::string> allowed;
@@ -108,9 +108,9 @@ TEST(FormulaCatalogue, HoldsItsInvariants)
 {
     for (const FormulaEntry& entry : FormulaCatalogue) {
         SCOPED_TRACE(std::string(entry.Caption));
-        EXPECT_EQ(entry.Sphere, entry.SphereBase);
-        EXPECT_LE(entry.Difficulty, entry.SphereThreshold);
-        EXPECT_TRUE(entry.SphereDivisor == 2 || entry.SphereDivisor == 3);
+        EXPECT_EQ(entry.Sphere, entry.SphereByDifficulty.Base);
+        EXPECT_LE(entry.Difficulty, entry.SphereByDifficulty.Threshold);
+        EXPECT_TRUE(entry.SphereByDifficulty.Divisor == 2 || entry.SphereByDifficulty.Divisor == 3);
         EXPECT_FALSE(entry.AllowedModifiers[13]) << "Schod do budoucnosti";
         EXPECT_FALSE(entry.AllowedModifiers[14]) << "Schod do minulosti";
         for (const auto& row : entry.Rows) {

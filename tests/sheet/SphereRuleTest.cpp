@@ -29,7 +29,7 @@ class SphereRule : public ::testing::TestWithParam<SphereCase> {};
 TEST_P(SphereRule, FollowsTheDifficulty)
 {
     const SphereCase& c = GetParam();
-    EXPECT_EQ(SphereFor(c.difficulty, c.threshold, c.divisor, c.base), c.sphere)
+    EXPECT_EQ(SphereFor(c.difficulty, ::runovnik::SphereRule{c.threshold, c.divisor, c.base}), c.sphere)
         << "difficulty " << c.difficulty << " threshold " << c.threshold;
 }
 

@@ -1,5 +1,6 @@
 #include "converter/CalcError.h"
 #include "sheet/FormulaSheet.h"
+#include "support/FormulaSheetTesting.h"
 #include "traits/ApplyTraits.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,7 @@ namespace {
 class TraitSheet {
 protected:
     LineLog log;
-    ConverterCells converter;
-    FormulaSheet sheet{log, converter};
+    FormulaSheet sheet{log};
 };
 
 TEST(TraitCatalogueTest, BoxesInOrderAndCostsAsTheirCaptionsShow)
@@ -46,14 +46,14 @@ TEST_P(ApplyTraitsTable, AddsTheCostsAndLogsTheCaptions)
     TraitTicks ticks{};
     for (int box : c.ticked)
         ticks.at(static_cast<std::size_t>(box - 1)) = true;
-    sheet.cells.Label15 = c.difficulty;
-    sheet.cells.Label17 = "7";
+    FormulaSheetTesting::Cells(sheet).Difficulty = c.difficulty;
+    FormulaSheetTesting::Cells(sheet).Sphere = "7";
 
     ApplyTraits(ticks, sheet);
 
-    EXPECT_EQ(sheet.cells.Label15, c.expectedDifficulty);
+    EXPECT_EQ(sheet.Cells().Difficulty, c.expectedDifficulty);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{c.expectedLine});
-    EXPECT_EQ(sheet.cells.Label17, "7") << "the sphere is the main window's to recompute";
+    EXPECT_EQ(sheet.Cells().Sphere, "7") << "the sphere is the main window's to recompute";
 }
 
 const std::string kAllSixteen =
@@ -87,7 +87,7 @@ class ApplyTraitsFailure : public TraitSheet, public ::testing::TestWithParam<Fa
 TEST_P(ApplyTraitsFailure, ChangesAndLogsNothing)
 {
     const std::string& text = GetParam().difficulty;
-    sheet.cells.Label15 = text;
+    FormulaSheetTesting::Cells(sheet).Difficulty = text;
     TraitTicks ticks{};
     ticks[0] = ticks[15] = true;
     try {
@@ -96,7 +96,7 @@ TEST_P(ApplyTraitsFailure, ChangesAndLogsNothing)
     } catch (const CalcError& error) {
         EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
     }
-    EXPECT_EQ(sheet.cells.Label15, text);
+    EXPECT_EQ(sheet.Cells().Difficulty, text);
     EXPECT_TRUE(log.Lines().empty());
 }
 

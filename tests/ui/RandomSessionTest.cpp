@@ -115,7 +115,7 @@ QStringList RandomSessionTest::Invariants(const Expectation& done)
     TForm1& main = program().Form1();
     const FormulaSheet& sheet = program().Sheet();
     for (std::size_t i = 0; i < kParameterRows; ++i) {
-        const std::int32_t count = sheet.Rows[i].StepCount;
+        const std::int32_t count = sheet.Steps()[i].StepCount;
         const QString minus = Name("Button", kRowControls[i].MinusButton);
         if (count < 0 || Enabled(main, minus) != (count > 0))
             problems << QStringLiteral("Form1 %1 enabled %2 with StepCount %3")
@@ -126,7 +126,7 @@ QStringList RandomSessionTest::Invariants(const Expectation& done)
             problems << QStringLiteral("Form1 %1 is enabled").arg(never);
 
     const auto sphere = [&sheet](int difficulty) {
-        return QString::number(SphereFor(difficulty, sheet.SphereThreshold, sheet.SphereDivisor, sheet.SphereBase));
+        return QString::number(SphereFor(difficulty, sheet.SphereByDifficulty()));
     };
     // Every operation that changes the difficulty leaves the sphere that follows from it.
     const QString difficulty = Text(main, QStringLiteral("Label15"));
@@ -139,7 +139,7 @@ QStringList RandomSessionTest::Invariants(const Expectation& done)
     TForm4& modifiers = program().Form4();
     const ModifierSheet& model = program().Modifiers();
     for (std::size_t i = 0; i < kModifierRows; ++i) {
-        const std::int32_t count = model.ModStepCount[i];
+        const std::int32_t count = model.Steps[i].StepCount;
         const QString minus = Name("Button", kModifierRowControls[i].MinusButton);
         if (count < 0 || Enabled(modifiers, minus) != (count > 0))
             problems << QStringLiteral("Form4 %1 enabled %2 with ModStepCount %3")
@@ -149,7 +149,7 @@ QStringList RandomSessionTest::Invariants(const Expectation& done)
         for (std::size_t i = 0; i < kModifierCount; ++i) {
             const std::string_view name = ModifierCatalogue[i].MenuItem;
             const QString item = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-            if (Enabled(modifiers, item) != sheet.AllowedModifiers[i])
+            if (Enabled(modifiers, item) != sheet.AllowedModifiers()[i])
                 problems << QStringLiteral("Form4 %1 enabled %2 against the formula")
                                 .arg(item).arg(Enabled(modifiers, item));
         }

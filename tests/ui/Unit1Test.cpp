@@ -1,3 +1,4 @@
+#include "support/FormulaSheetTesting.h"
 #include "ui/ActionRunner.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, TypedLogStaysUntilASelection)
 TEST_F(MainWindowTest, AFailedActionShowsItsMessageAndKeepsItsWrites)
 {
     Trigger(QStringLiteral("Oprogramu1"));
-    program().Sheet().cells.Label15 = "abc";
+    FormulaSheetTesting::Cells(program().Sheet()).Difficulty = "abc";
     Click(QStringLiteral("Button6"));
     EXPECT_EQ(errors, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
     EXPECT_EQ(Text(QStringLiteral("Edit2")), QStringLiteral("2")) << "written before the failing read";

@@ -1,3 +1,4 @@
+#include "support/FormulaSheetTesting.h"
 #include "ui/ActionRunner.h"
 #include "ui/Unit1.h"
 #include "ui/Unit4.h"
@@ -378,7 +379,7 @@ TEST_F(ModifierWindowTest, AMessageBoxOverTheWindowDoesNotResetIt)
     Trigger(QStringLiteral("Filt"));
     Click(QStringLiteral("Button19"));
     program().Actions().SetErrorDisplay(&ShowErrorBox);
-    program().Sheet().cells.Label15 = "abc";
+    FormulaSheetTesting::Cells(program().Sheet()).Difficulty = "abc";
     Click(QStringLiteral("Button19"));
 
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -1,3 +1,4 @@
+#include "support/FormulaSheetTesting.h"
 #include "ui/Unit1.h"
 #include "ui/Unit5.h"
 #include "ui/WindowFixture.h"
@@ -94,7 +95,7 @@ TEST_P(TraitsWindowClosing, ChangesNothingButTheSphereIsRecomputed)
 {
     ChooseBarrierAndOpenTraits();
     // A sphere that the rule would not give shows whether it was recomputed.
-    program().Sheet().cells.Label17 = "9";
+    FormulaSheetTesting::Cells(program().Sheet()).Sphere = "9";
     Tick({1, 16});
     GetParam().close(traits());
     QCoreApplication::processEvents();
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Logs, LogAfterTheUsersText, ::testing::Values(
 TEST_F(TraitsWindowTest, AFailedApplyChangesNothingAndKeepsTheWindowOpen)
 {
     ChooseBarrierAndOpenTraits();
-    program().Sheet().cells.Label15 = "abc";
+    FormulaSheetTesting::Cells(program().Sheet()).Difficulty = "abc";
     Tick({1});
     Click(traits(), QStringLiteral("Button2"));
     EXPECT_EQ(errors, QStringList{QStringLiteral("'abc' is not a valid integer value.")});

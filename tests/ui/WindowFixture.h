@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/WindowDriver.h"
 #include "ui/Program.h"
 
 #include <QAction>
@@ -17,12 +18,10 @@ namespace runovnik {
 // A label's or an edit box's text; fails the test for any other control.
 QString TextOf(QObject* control, const QString& name);
 
-// Types text into a widget key by key, Czech letters included.
-void TypeKeys(QWidget* widget, const QString& text);
-
 // A fresh program per test, driven headless through its real widgets. The
 // error display is replaced by a recorder, and any window left modal at the
-// end fails the test instead of hanging the next one.
+// end fails the test instead of hanging the next one. A control or menu item
+// that does not exist fails the test.
 class WindowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,22 +33,20 @@ protected:
     template <typename Control = QWidget>
     Control* Find(QWidget& window, const QString& name)
     {
-        auto* control = window.findChild<Control*>(name);
-        if (!control)
-            ADD_FAILURE() << "no control " << name.toStdString() << " in " << window.objectName().toStdString();
-        return control;
+        return driver_.Find<Control>(window, name);
     }
 
-    QString Text(QWidget& window, const QString& name); // a label's or an edit box's text
-    bool Enabled(QWidget& window, const QString& name); // a control's or a menu item's flag
-    void Click(QWidget& window, const QString& name);   // a mouse click, as a user would
-    void Trigger(QWidget& window, const QString& name); // a menu item, as a user would
-    void Type(QWidget& window, const QString& name, const QString& text); // replaces the text by typing
+    QString Text(QWidget& window, const QString& name) { return driver_.Text(window, name); }
+    bool Enabled(QWidget& window, const QString& name) { return driver_.Enabled(window, name); }
+    void Click(QWidget& window, const QString& name) { driver_.Click(window, name); } // as a user would
+    void Trigger(QWidget& window, const QString& name) { driver_.Trigger(window, name); }
+    void Type(QWidget& window, const QString& name, const QString& text) { driver_.Type(window, name, text); }
 
     // The messages the error display would have shown, in order.
     QStringList errors;
 
 private:
+    WindowDriver driver_{[](const QString& problem) { ADD_FAILURE() << problem.toStdString(); }};
     std::unique_ptr<Program> program_;
 };
 

@@ -4,9 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QAbstractButton>
 
 namespace runovnik::screenshots {
 
@@ -18,7 +15,8 @@ void Settle()
     }
 }
 
-Stage::Stage() : program_(std::make_unique<Program>())
+Stage::Stage()
+    : program_(std::make_unique<Program>()), driver_([this](const QString& problem) { problems << problem; })
 {
     program_->Actions().SetErrorDisplay([this](const QString& text) { errors << text; });
     program_->Form1().show();
@@ -48,62 +46,38 @@ Stage::~Stage()
     Settle();
 }
 
-void Stage::Trigger(const QString& item)
+QWidget& Stage::OnTop()
 {
     QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = &program_->Form1();
-    auto* action = window->findChild<QAction*>(item);
-    if (!action) {
-        problems << QStringLiteral("no menu item %1 in %2").arg(item, window->objectName());
-        return;
-    }
-    if (action->isEnabled())
-        action->trigger();
-    else
-        problems << QStringLiteral("menu item %1 is disabled").arg(item);
-    Settle();
+    return window ? *window : program_->Form1();
 }
 
-QWidget* Stage::Control(const QString& name)
+void Stage::Trigger(const QString& item)
 {
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = &program_->Form1();
-    auto* control = window->findChild<QWidget*>(name);
-    if (!control)
-        problems << QStringLiteral("no control %1 in %2").arg(name, window->objectName());
-    return control;
+    QWidget& window = OnTop();
+    auto* action = window.findChild<QAction*>(item);
+    if (action && !action->isEnabled())
+        problems << QStringLiteral("menu item %1 is disabled").arg(item);
+    else
+        driver_.Trigger(window, item);
+    Settle();
 }
 
 void Stage::Click(const QString& button)
 {
-    auto* control = qobject_cast<QAbstractButton*>(Control(button));
-    if (!control)
+    QWidget& window = OnTop();
+    if (!driver_.Enabled(window, button)) {
+        if (window.findChild<QWidget*>(button))
+            problems << QStringLiteral("%1 is disabled").arg(button);
         return;
-    if (control->isEnabled())
-        control->click();
-    else
-        problems << QStringLiteral("%1 is disabled").arg(button);
+    }
+    driver_.Click(window, button);
     Settle();
 }
 
 void Stage::Type(const QString& edit, const QString& text)
 {
-    auto* control = qobject_cast<QLineEdit*>(Control(edit));
-    if (!control)
-        return;
-    control->setFocus();
-    control->selectAll();
-    // Key events with text, so the window sees typing and not a set text.
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &del);
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(control, &press);
-        QCoreApplication::sendEvent(control, &release);
-    }
+    driver_.Type(OnTop(), edit, text);
     Settle();
 }
 

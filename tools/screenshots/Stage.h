@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/WindowDriver.h"
 #include "ui/Program.h"
 
 #include <QString>
@@ -37,9 +38,11 @@ public:
     QStringList problems;
 
 private:
-    QWidget* Control(const QString& name);
+    // The window that takes the user's input: a modal one, or else the main window.
+    QWidget& OnTop();
 
     std::unique_ptr<Program> program_;
+    WindowDriver driver_;
 };
 
 // Lets queued showing, layout and deferred deletion happen.

@@ -6,8 +6,8 @@
 #include "ClipCheck.h"
 #include "Stage.h"
 
+#include "support/WindowDriver.h"
 #include "ui/ActionRunner.h"
-#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -236,8 +236,7 @@ int main(int argc, char* argv[])
     qputenv("QT_SCALE_FACTOR", options.Scale.c_str());
 
     standardHandler = qInstallMessageHandler(QuietHandler);
-    QApplication app(argc, argv);
+    runovnik::OffscreenApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("runovnik"));
-    runovnik::LoadFonts();
     return Run(options);
 }
