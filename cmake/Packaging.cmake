@@ -19,8 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Qt and the C++ run time, as dpkg-shlibdeps finds them in the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program falls back to other faces without them, so they are not required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg")
+# The program falls back to other faces, and to Qt's English words, without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-translations-l10n")
 
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/")
 include(CPack)

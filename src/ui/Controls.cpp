@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 #include <QEvent>
@@ -42,6 +43,8 @@ QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enab
     auto* edit = new QLineEdit(parent);
     Place(edit, name, place);
     edit->setEnabled(enabled);
+    if (!enabled)
+        KeepReadableWhenDisabled(edit);
     return edit;
 }
 
@@ -129,7 +132,7 @@ void PaintedArea::paintEvent(QPaintEvent* /*event*/)
 
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to)
 {
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(RuleColour(painter), width, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(from, to);
 }
 

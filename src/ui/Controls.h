@@ -59,7 +59,7 @@ private:
     Painter painter_;
 };
 
-// Draws a black line of the given width from one point to another.
+// Draws a line in the rules' colour, of the given width, from one point to another.
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to);
 
 } // namespace runovnik

@@ -76,6 +76,8 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
 
     QPushButton* ok = MakeButton(this, kOk, true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The window opens on "OK"; the link comes next.
+    setTabOrder(ok, link);
 
     move(325, 168);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
