@@ -8,8 +8,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
 
 namespace runovnik {
 namespace {
@@ -83,6 +86,50 @@ TEST_F(AccessibilityTest, ButtonsSayWhatTheyDoAndValuesReadAsValues)
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Name), QStringLiteral("3"));
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Description), QStringLiteral("Náročnost"));
     EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Value), QStringLiteral("0"));
+}
+
+TEST_F(AccessibilityTest, AboutLinkIsALinkThatTheKeyboardReachesAfterOkAndOpens)
+{
+    TForm2& about = program().Form2();
+    int opened = 0;
+    about.SetUrlOpener([&opened](const QUrl&) {
+        ++opened;
+        return true;
+    });
+    Trigger(program().Form1(), QStringLiteral("Oprogramu3"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QWidget* ok = Find(about, QStringLiteral("Button1"));
+    QWidget* link = Find(about, QStringLiteral("Label12"));
+    ASSERT_TRUE(ok && link);
+    EXPECT_EQ(QApplication::focusWidget(), ok) << "the window opens on OK";
+
+    QTest::keyClick(ok, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(opened, 3);
+    QTest::keyClick(link, Qt::Key_A);
+    QTest::keyClick(link, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(opened, 3) << "other keys open nothing";
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_EQ(face->text(QAccessible::Name), qobject_cast<QLabel*>(link)->text());
+    EXPECT_FALSE(face->text(QAccessible::Description).isEmpty());
+    EXPECT_TRUE(face->state().focusable);
+    EXPECT_TRUE(face->state().focused);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, 4) << "a reader's own activation opens it as well";
+
+    QTest::keyClick(link, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok) << "and the tab key comes back to OK";
+    EXPECT_TRUE(about.isVisible());
+    Click(about, QStringLiteral("Button1"));
 }
 
 } // namespace
