@@ -5,6 +5,7 @@
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
 #include "ui/Accessibility.h"
+#include "ui/Announce.h"
 #include "ui/ActionRunner.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -210,6 +211,7 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     BuildBottomArea(client);
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
+    AnnounceMainWindowResults(*this);
     // The log's heading starts inside the last row's edit box, which would
     // hide the tops of its letters.
     client->findChild<QLabel*>(QStringLiteral("Label32"))->raise();

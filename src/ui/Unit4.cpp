@@ -4,6 +4,7 @@
 #include "modifiers/ModifierSheet.h"
 #include "ui/ActionRunner.h"
 #include "ui/Accessibility.h"
+#include "ui/Announce.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
@@ -126,6 +127,7 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     BuildControls(client);
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
+    AnnounceModifierResults(*this);
 
     // The controls keep their places however the window is sized.
     auto* layout = new QVBoxLayout(this);

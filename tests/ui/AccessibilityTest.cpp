@@ -88,6 +88,57 @@ TEST_F(AccessibilityTest, ButtonsSayWhatTheyDoAndValuesReadAsValues)
     EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Value), QStringLiteral("0"));
 }
 
+// A user of the keyboard alone: focus on a control, then Space on it.
+void Press(QWidget* control)
+{
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Space);
+}
+
+std::string Description(QWidget* control) { return AccessibleText(control, QAccessible::Description).toStdString(); }
+
+TEST_F(AccessibilityTest, StepsConversionsAndChoicesAreSaidOnTheFocusedControl)
+{
+    TForm1& main = program().Form1();
+    const auto said = [](QWidget& window) { return Description(window.focusWidget()); };
+
+    Find(main, QStringLiteral("Edit11"))->setFocus();
+    Trigger(main, QStringLiteral("Oprogramu1"));
+    EXPECT_EQ(said(main), "Bariéra, náročnost 3, sféra 1");
+
+    Press(Find(main, QStringLiteral("Button6")));
+    EXPECT_EQ(said(main), "Poloměr 2, náročnost 4, sféra 1");
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Edit11"))), "") << "no word of a state gone by";
+    Press(Find(main, QStringLiteral("Button8")));
+    EXPECT_EQ(said(main), "Síla 4, náročnost 5, sféra 1");
+    // At the row's start the minus button disables itself; the focus moves on and says the result.
+    Press(Find(main, QStringLiteral("Button1")));
+    EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
+    EXPECT_EQ(said(main), "Poloměr 0, náročnost 4, sféra 1");
+
+    Type(main, QStringLiteral("Edit11"), QStringLiteral("10"));
+    Press(Find(main, QStringLiteral("Button19")));
+    EXPECT_EQ(said(main), "Vzdálenost v metrech " + Text(main, QStringLiteral("Edit12")).toStdString());
+    Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
+    Press(Find(main, QStringLiteral("Button23")));
+    EXPECT_EQ(said(main), "Minuty 16, Kola 4");
+    Press(Find(main, QStringLiteral("Button24")));
+    EXPECT_EQ(said(main), "Bonus času 40");
+
+    Click(main, QStringLiteral("Button25"));
+    TForm4& modifiers = program().Form4();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modifiers));
+    Trigger(modifiers, QStringLiteral("Filt"));
+    EXPECT_EQ(said(modifiers), "Filtr, náročnost 2, celková náročnost 6, celková sféra 1");
+    Press(Find(modifiers, QStringLiteral("Button19")));
+    EXPECT_EQ(said(modifiers), "Kvalita 2, náročnost 3, celková náročnost 7, celková sféra 1");
+    QTest::keyClick(modifiers.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Description(Find(modifiers, QStringLiteral("Button19"))), "");
+    Click(modifiers, QStringLiteral("Button1"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
 TEST_F(AccessibilityTest, AboutLinkIsALinkThatTheKeyboardReachesAfterOkAndOpens)
 {
     TForm2& about = program().Form2();
