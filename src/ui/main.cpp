@@ -1,8 +1,10 @@
 #include "ui/Fonts.h"
 #include "ui/Program.h"
+#include "ui/QtTranslation.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +14,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUNOVNIK_APP_ID));
     runovnik::LoadFonts();
+    runovnik::InstallQtTranslation(QLocale());
 
     runovnik::Program program;
     program.Form1().show();
