@@ -5,6 +5,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/WindowIcon.h"
 
 namespace runovnik {
 
@@ -30,6 +31,7 @@ Program::Program()
       form4_(new TForm4(modifiers_, actions_, form1_.get())),
       form5_(new TForm5(sheet_, actions_, form1_.get()))
 {
+    SetIconOnceDrawn(*form1_);
 }
 
 Program::~Program() = default;

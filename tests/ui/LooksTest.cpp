@@ -6,11 +6,13 @@
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
 #include <QSet>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +239,28 @@ TEST_P(Looks, RulesAndTheLinkTakeThePalettesColours)
     // The underline alone spans the text's width.
     EXPECT_GT(linkPixels, link.width() / 2);
     Click(program().Form2(), QStringLiteral("Button1"));
+}
+
+TEST(WindowIcon, EveryWindowCarriesTheMonogramOnceTheMainWindowIsDrawn)
+{
+    QApplication::setWindowIcon(QIcon());
+    Program program;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QApplication::windowIcon().isNull()) << "nothing read before the first drawing";
+
+    program.Form1().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.Form1()));
+    QCoreApplication::processEvents();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 48, 64, 128}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // The monogram's black ground, as drawn from the program's own bitmaps.
+        EXPECT_EQ(icon.pixmap(size).toImage().pixelColor(size / 2, size / 16), QColor(Qt::black)) << size;
+    }
+    for (QWidget* window : std::initializer_list<QWidget*>{&program.Form1(), &program.Form2(), &program.Form3(),
+                                                           &program.Form4(), &program.Form5()})
+        EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, Looks,
