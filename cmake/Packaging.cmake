@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Qt and the C++ run time, as dpkg-shlibdeps finds them in the executable.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program falls back to other faces without the fonts, and to X11 without
-# the Wayland plugin, so none is required. The manual page names each.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland")
+# The program falls back to other faces without the fonts, to X11 without the
+# Wayland plugin and to Qt's English words without its translations, so none
+# is required. The manual page names each.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RUNOVNIK_HOMEPAGE_URL}")
 
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build/" "/build-[^/]*/")

@@ -3,6 +3,8 @@
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-wine fonts-liberation2 fonts-blankenburg)
 # Draws the icon's bitmaps from its SVG.
 BUILD_PACKAGES+=(librsvg2-bin)
+# Qt's own words (context menus, standard buttons) under a Czech locale, read at run time.
+BUILD_PACKAGES+=(qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # Sanitizers, fuzzing and static analysis.
 TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)

@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 #include <QEvent>
@@ -77,6 +78,8 @@ QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enab
     // Qt would cut a long paste at 32,767 characters, and what is left may
     // read as another number.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    if (!enabled)
+        KeepReadableWhenDisabled(edit);
     return edit;
 }
 
@@ -219,7 +222,7 @@ void DrawLine(QPainter& painter, int width, QPoint from, QPoint to)
     // where two rules meet. In whole pixels a 3-pixel round end is the 3 x 3
     // square around the end point; Qt's aliased round cap drops a corner
     // pixel of it, and its square cap draws it whole.
-    painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(RuleColour(painter), width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
 }
 

@@ -76,7 +76,7 @@ private:
 PaintedArea* MakeClientArea(QWidget* window, PaintedArea::Painter painter, QMenuBar* bar = nullptr,
                             QSize fixedSize = {});
 
-// Draws a black line of the given width from one point to another.
+// Draws a line in the rules' colour, of the given width, from one point to another.
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to);
 
 } // namespace runovnik

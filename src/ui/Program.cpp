@@ -5,6 +5,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/WindowIcon.h"
 
 #include <QEvent>
 
@@ -54,6 +55,7 @@ Program::Program() : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, a
 {
     // Nothing of theirs is needed for the first paint of the main window.
     new AfterFirstPaint(form1_->centralWidget(), [this] { BuildHiddenWindows(); });
+    SetIconOnceDrawn(*form1_);
 }
 
 Program::~Program() = default;

@@ -6,6 +6,7 @@
 #include "sheet/FormulaSheet.h"
 #include "ui/Accessibility.h"
 #include "ui/ActionRunner.h"
+#include "ui/Announce.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/MemoLog.h"
@@ -241,6 +242,7 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     BuildBottomArea(client);
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
+    AnnounceMainWindowResults(*this);
     // The log's heading starts inside the last row's edit box, which would
     // hide the tops of its letters; raised, it covers the last row's buttons
     // by a pixel, so clicks go through it.

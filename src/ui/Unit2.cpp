@@ -68,15 +68,17 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
     ShowText(findChild<QLabel*>(QStringLiteral("Label4")), AuthorLine(Author()));
     ShowText(findChild<QLabel*>(QStringLiteral("Label13")), ThanksLine(Author()));
 
+    QPushButton* ok = MakeButton(this, kOk, true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FocusOnOpening(this, ok);
+
+    // Made after "OK" to come after it in the tab order, which Qt 6.4's
+    // setTabOrder() cannot do for the last two widgets of a window.
     auto* link = new LinkLabel(Author().GroupUrl, this);
     link->setObjectName(QStringLiteral("Label12"));
     link->move(kLinkPlace.Left, kLinkPlace.Top);
     link->resize(link->sizeHint().width(), std::max(link->sizeHint().height(), kLinkPlace.Height));
     connect(link, &LinkLabel::clicked, this, [this, link] { Label12Click(*link); });
-
-    QPushButton* ok = MakeButton(this, kOk, true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    FocusOnOpening(this, ok);
 
     move(325, 168);
     ApplyAccessibleTexts(*this, kAccessibleTexts);

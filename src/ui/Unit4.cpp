@@ -4,6 +4,7 @@
 #include "modifiers/ModifierSheet.h"
 #include "ui/ActionRunner.h"
 #include "ui/Accessibility.h"
+#include "ui/Announce.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
@@ -131,6 +132,7 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     SetTabOrder();
     FocusOnOpening(this, storno_);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
+    AnnounceModifierResults(*this);
 
     move(287, 174);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());

@@ -2,9 +2,11 @@
 #include "ui/Fonts.h"
 #include "ui/NoDisplay.h"
 #include "ui/Program.h"
+#include "ui/QtTranslation.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <memory>
 
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the windows to the installed launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUNOVNIK_APP_ID));
     runovnik::LoadFonts(fonts.Facts());
+    runovnik::InstallQtTranslation(QLocale());
 
     runovnik::Program program;
     program.Form1().show();

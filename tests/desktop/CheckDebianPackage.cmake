@@ -90,7 +90,7 @@ foreach(library IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\
     list(APPEND problems "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
-if(NOT recommends STREQUAL "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland")
+if(NOT recommends STREQUAL "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland, qt6-translations-l10n")
   list(APPEND problems "Recommends: ${recommends}")
 endif()
 file(READ ${MANUAL_PAGE} manual)

@@ -100,7 +100,7 @@ TEST_F(InfoWindowTest, AboutWindowTextsAndLook)
     EXPECT_TRUE(link->toolTip().isEmpty());
     EXPECT_TRUE(link->font().underline());
     EXPECT_EQ(link->font().pixelSize(), 11);
-    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(link->foregroundRole(), QPalette::Link);
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
 }
 
