@@ -2,6 +2,7 @@
 
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaSheet.h"
+#include "ui/Controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMultiHash>
 
 #include <utility>
 
@@ -69,20 +71,38 @@ void Announcer::FocusMoved(QWidget* from, QWidget* to)
 
 namespace {
 
-QString Numbered(const char* kind, int number) { return QString::fromLatin1(kind) + QString::number(number); }
+QString Numbered(std::string_view kind, int number) { return ToQString(NumberedName(kind, number)); }
 
-template <typename Control = QWidget>
-Control* Named(QWidget& window, const QString& name)
-{
-    return window.findChild<Control*>(name);
-}
+// The window's controls by name, found in one walk over its children.
+class ControlIndex {
+public:
+    explicit ControlIndex(QWidget& window)
+    {
+        for (QObject* child : window.findChildren<QObject*>())
+            if (!child->objectName().isEmpty())
+                byName_.insert(child->objectName(), child);
+    }
 
-// A value said after its control's accessible name, the way its caption reads.
-SpokenValue AsNamed(QWidget& window, const QString& name)
-{
-    QWidget* control = Named(window, name);
-    return {control->accessibleName(), control};
-}
+    // A menu and its action share a name, so the kind decides.
+    template <typename Control = QWidget>
+    Control* Named(const QString& name) const
+    {
+        for (auto [it, end] = byName_.equal_range(name); it != end; ++it)
+            if (auto* control = qobject_cast<Control*>(*it))
+                return control;
+        return nullptr;
+    }
+
+    // A value said after its control's accessible name, the way its caption reads.
+    SpokenValue AsNamed(const QString& name) const
+    {
+        QWidget* control = Named(name);
+        return {control->accessibleName(), control};
+    }
+
+private:
+    QMultiHash<QString, QObject*> byName_;
+};
 
 struct Conversion {
     int Button;
@@ -94,13 +114,14 @@ struct Conversion {
 void AnnounceMainWindowResults(QWidget& form1)
 {
     auto* announcer = new Announcer(form1);
-    const SpokenValue difficulty{QStringLiteral("náročnost"), Named(form1, QStringLiteral("Label15"))};
-    const SpokenValue sphere{QStringLiteral("sféra"), Named(form1, QStringLiteral("Label17"))};
+    const ControlIndex controls(form1);
+    const SpokenValue difficulty{QStringLiteral("náročnost"), controls.Named(QStringLiteral("Label15"))};
+    const SpokenValue sphere{QStringLiteral("sféra"), controls.Named(QStringLiteral("Label17"))};
 
     for (const RowControls& row : kRowControls) {
-        const std::vector<SpokenValue> step{AsNamed(form1, Numbered("Edit", row.ValueEdit)), difficulty, sphere};
+        const std::vector<SpokenValue> step{controls.AsNamed(Numbered("Edit", row.ValueEdit)), difficulty, sphere};
         for (int button : {row.MinusButton, row.PlusButton})
-            announcer->After(Named<QAbstractButton>(form1, Numbered("Button", button)), step);
+            announcer->After(controls.Named<QAbstractButton>(Numbered("Button", button)), step);
     }
 
     const std::vector<Conversion> conversions{
@@ -109,22 +130,23 @@ void AnnounceMainWindowResults(QWidget& form1)
     for (const Conversion& conversion : conversions) {
         std::vector<SpokenValue> written;
         for (int edit : conversion.Writes)
-            written.push_back(AsNamed(form1, Numbered("Edit", edit)));
-        announcer->After(Named<QAbstractButton>(form1, Numbered("Button", conversion.Button)), written);
+            written.push_back(controls.AsNamed(Numbered("Edit", edit)));
+        announcer->After(controls.Named<QAbstractButton>(Numbered("Button", conversion.Button)), written);
     }
 
-    const std::vector<SpokenValue> chosen{{QString(), Named(form1, QStringLiteral("Label1"))}, difficulty, sphere};
-    for (QAction* item : Named<QMenu>(form1, QStringLiteral("Npovda1"))->actions())
+    const std::vector<SpokenValue> chosen{{QString(), controls.Named(QStringLiteral("Label1"))}, difficulty, sphere};
+    for (QAction* item : controls.Named<QMenu>(QStringLiteral("Npovda1"))->actions())
         announcer->After(item, chosen);
 }
 
 void AnnounceModifierResults(QWidget& form4)
 {
     auto* announcer = new Announcer(form4);
+    const ControlIndex controls(form4);
     const std::vector<SpokenValue> totals{
-        {QStringLiteral("náročnost"), Named(form4, QStringLiteral("Label18"))},
-        {QStringLiteral("celková náročnost"), Named(form4, QStringLiteral("Label23"))},
-        {QStringLiteral("celková sféra"), Named(form4, QStringLiteral("Label24"))},
+        {QStringLiteral("náročnost"), controls.Named(QStringLiteral("Label18"))},
+        {QStringLiteral("celková náročnost"), controls.Named(QStringLiteral("Label23"))},
+        {QStringLiteral("celková sféra"), controls.Named(QStringLiteral("Label24"))},
     };
     const auto after = [&totals](SpokenValue first) {
         std::vector<SpokenValue> values{std::move(first)};
@@ -133,15 +155,15 @@ void AnnounceModifierResults(QWidget& form4)
     };
 
     for (const ModifierRowControls& row : kModifierRowControls) {
-        const std::vector<SpokenValue> step = after(AsNamed(form4, Numbered("Edit", row.ValueEdit)));
+        const std::vector<SpokenValue> step = after(controls.AsNamed(Numbered("Edit", row.ValueEdit)));
         for (int button : {row.MinusButton, row.PlusButton})
-            announcer->After(Named<QAbstractButton>(form4, Numbered("Button", button)), step);
+            announcer->After(controls.Named<QAbstractButton>(Numbered("Button", button)), step);
     }
     for (int box = 1; box <= static_cast<int>(kBarrierBoxes); ++box)
-        announcer->After(Named<QAbstractButton>(form4, Numbered("CheckBox", box)), totals);
+        announcer->After(controls.Named<QAbstractButton>(Numbered("CheckBox", box)), totals);
 
-    const std::vector<SpokenValue> chosen = after({QString(), Named(form4, QStringLiteral("Label1"))});
-    for (QAction* item : Named<QMenu>(form4, QStringLiteral("Modifiktor1"))->actions())
+    const std::vector<SpokenValue> chosen = after({QString(), controls.Named(QStringLiteral("Label1"))});
+    for (QAction* item : controls.Named<QMenu>(QStringLiteral("Modifiktor1"))->actions())
         announcer->After(item, chosen);
 }
 

@@ -1,13 +1,12 @@
 #include "ui/Program.h"
 
+#include "ui/AfterFirstPaint.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/WindowIcon.h"
-
-#include <QEvent>
 
 namespace runovnik {
 
@@ -24,38 +23,15 @@ void OpenModal(QDialog& window, ActionRunner& actions, std::function<void()> whe
     window.show();
 }
 
-// Runs `then` once, in a later round of the event loop than the first
-// paint of the widget: the drawn pixels have gone to the display by then.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget* widget, std::function<void()> then) : QObject(widget), then_(std::move(then))
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            parent()->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                then_();
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> then_;
-};
-
 } // namespace
 
 Program::Program() : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this))
 {
     // Nothing of theirs is needed for the first paint of the main window.
-    new AfterFirstPaint(form1_->centralWidget(), [this] { BuildHiddenWindows(); });
-    SetIconOnceDrawn(*form1_);
+    AfterFirstPaint(*form1_->centralWidget(), [this] {
+        BuildHiddenWindows();
+        SetProgramIcon();
+    });
 }
 
 Program::~Program() = default;

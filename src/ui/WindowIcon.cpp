@@ -1,9 +1,7 @@
 #include "ui/WindowIcon.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QIcon>
-#include <QWidget>
 
 // Outside any namespace, as Qt's macro requires. The library is static, so
 // nothing would keep the bitmaps in the program without this reference.
@@ -27,27 +25,11 @@ QIcon ProgramIcon()
     return icon;
 }
 
-class IconOnceDrawn final : public QObject {
-public:
-    explicit IconOnceDrawn(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued: the first frame reaches the screen before the bitmaps are read.
-            QMetaObject::invokeMethod(qApp, [] { QApplication::setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 } // namespace
 
-void SetIconOnceDrawn(QWidget& window)
+void SetProgramIcon()
 {
-    new IconOnceDrawn(window);
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace runovnik

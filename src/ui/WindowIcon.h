@@ -1,11 +1,9 @@
 #pragma once
 
-class QWidget;
-
 namespace runovnik {
 
-// Gives every window of the program its icon, the monogram, once `window`
-// has first been drawn: reading the bitmaps is no part of start-up.
-void SetIconOnceDrawn(QWidget& window);
+// Gives every window of the program, also those made later, its icon: the
+// monogram, in the sizes built into the program.
+void SetProgramIcon();
 
 } // namespace runovnik
