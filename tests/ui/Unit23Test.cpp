@@ -182,6 +182,11 @@ TEST_F(InfoWindowTest, HelpWindowLayoutAndUnderline)
     EXPECT_EQ(help.size(), QSize(433, 266));
     EXPECT_EQ(help.pos(), QPoint(165, 170));
     EXPECT_NE(help.minimumSize(), help.maximumSize()) << "resizable";
+    // An ordinary window: the frame's buttons are the main window's.
+    EXPECT_EQ(help.windowType(), Qt::Window);
+    for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                      Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(help.windowFlags().testFlag(hint)) << hint;
     auto* heading = Find<QLabel>(help, QStringLiteral("Label1"));
     EXPECT_EQ(heading->text(), QStringLiteral("Nápověda:"));
     EXPECT_EQ(heading->geometry(), QRect(32, 24, 145, 26));
