@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace runovnik {
 
 namespace {
@@ -38,10 +40,10 @@ bool QtSeesFontconfig(const FontFacts& facts)
     if (!facts.Prepared)
         return false;
     const QStringList known = QFontDatabase::families();
-    for (const std::string& family : {facts.BitmapSansFamily, facts.BlackletterFamily, facts.OutlineSansFamily})
-        if (!family.empty() && !known.contains(FromStd(family)))
-            return false;
-    return true;
+    const std::string asked[] = {facts.BitmapSansFamily, facts.BlackletterFamily, facts.OutlineSansFamily};
+    return std::ranges::all_of(asked, [&known](const std::string& family) {
+        return family.empty() || known.contains(FromStd(family));
+    });
 }
 
 } // namespace

@@ -41,7 +41,8 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
     const bool fromPlatform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
     if (type == QtFatalMsg && message.contains(QStringLiteral("platform plugin"))) {
         const QByteArray line = QStringLiteral("runovnik: no display to open the window on (%1)\n").arg(Reason()).toLocal8Bit();
-        std::fputs(line.constData(), stderr);
+        // Nothing is left to tell if even this line cannot be written.
+        (void)std::fputs(line.constData(), stderr);
         // No abort, so no core dump: nothing went wrong in the program.
         std::_Exit(EXIT_FAILURE);
     }
