@@ -45,9 +45,8 @@ private:
 // "Poloměr 2, náročnost 4, sféra 1"; a value that is empty is left out.
 [[nodiscard]] QString Describe(const std::vector<SpokenValue>& values);
 
-// What the main window and the modifier window say after their steps,
-// conversions and choices; call once their controls bear their names.
-void AnnounceMainWindowResults(QWidget& form1);
-void AnnounceModifierResults(QWidget& form4);
+// A value said after its control's accessible name, the way its caption
+// reads ("Poloměr 2"); take it once the control has been named.
+[[nodiscard]] SpokenValue SaidWithItsName(QWidget* control);
 
 } // namespace runovnik

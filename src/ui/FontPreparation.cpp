@@ -13,11 +13,12 @@ namespace {
 
 #ifdef RUNOVNIK_HAVE_FONTCONFIG
 
-// The family that fontconfig lists for a font file, if it lists the file.
-std::string FamilyOfFile(const char* path)
+// The family of the first face fontconfig lists whose `object` (a file,
+// a family) reads `value`; empty when it lists none.
+std::string FirstFamilyListed(const char* object, const char* value)
 {
     std::string family;
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FILE, FcTypeString, reinterpret_cast<const FcChar8*>(path),
+    FcPattern* pattern = FcPatternBuild(nullptr, object, FcTypeString, reinterpret_cast<const FcChar8*>(value),
                                         static_cast<char*>(nullptr));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
     if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
@@ -34,26 +35,11 @@ std::string FamilyOfFile(const char* path)
 // fontconfig does not scan every folder, so a face may need its file added.
 std::string RegisteredFamilyOfFile(const char* path)
 {
-    std::string family = FamilyOfFile(path);
+    std::string family = FirstFamilyListed(FC_FILE, path);
     if (family.empty() && std::filesystem::exists(path)
         && FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path)))
-        family = FamilyOfFile(path);
+        family = FirstFamilyListed(FC_FILE, path);
     return family;
-}
-
-bool IsInstalled(const char* family)
-{
-    FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(family),
-                                        static_cast<char*>(nullptr));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
-    bool installed = false;
-    if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
-        installed = fonts->nfont > 0;
-        FcFontSetDestroy(fonts);
-    }
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    return installed;
 }
 
 FontFacts Prepare()
@@ -65,7 +51,7 @@ FontFacts Prepare()
     facts.BitmapSansFamily = RegisteredFamilyOfFile(RUNOVNIK_SANS_FONT_FILE);
     facts.BlackletterFamily = RegisteredFamilyOfFile(RUNOVNIK_BLACKLETTER_FONT_FILE);
     for (const char* family : kOutlineSansFamilies) {
-        if (IsInstalled(family)) {
+        if (!FirstFamilyListed(FC_FAMILY, family).empty()) {
             facts.OutlineSansFamily = family;
             break;
         }

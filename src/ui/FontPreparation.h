@@ -15,7 +15,7 @@ inline constexpr std::array<const char*, 4> kOutlineSansFamilies = {"Liberation 
 // set-up is most of that cost, and the windows need none of it until they
 // lay out their first text.
 struct FontFacts {
-    bool Prepared = false;          // false where Qt was built without fontconfig
+    bool Prepared = false;          // false without fontconfig, or when it could not set itself up
     std::string BitmapSansFamily;   // registered with fontconfig; empty when the file is missing
     std::string BlackletterFamily;  // already known to fontconfig, or registered with it
     std::string OutlineSansFamily;  // the first installed of the look-alikes

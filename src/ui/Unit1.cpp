@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include <vector>
+
 namespace runovnik {
 
 namespace {
@@ -63,8 +65,10 @@ constexpr LabelDesign kLabels[] = {
 
 // The labels that show the sheet's values, by their place in kLabels.
 constexpr std::size_t kTitleLabel = 0, kDifficultyLabel = 2, kSphereLabel = 4, kInclinationLabel = 6;
+constexpr std::size_t kLogHeadingLabel = std::size(kLabels) - 1;
 static_assert(kLabels[kTitleLabel].Name == "Label1" && kLabels[kDifficultyLabel].Name == "Label15"
-              && kLabels[kSphereLabel].Name == "Label17" && kLabels[kInclinationLabel].Name == "Label13");
+              && kLabels[kSphereLabel].Name == "Label17" && kLabels[kInclinationLabel].Name == "Label13"
+              && kLabels[kLogHeadingLabel].Name == "Label32");
 
 struct EditDesign { int Number; Box Place; };
 
@@ -125,12 +129,14 @@ constexpr ConverterCell kConverterCells[] = {
     {20, &ConverterCells::Months}, {21, &ConverterCells::Years},
 };
 using ConverterAction = void (*)(ConverterCells& cells, std::string_view separator);
-struct ConverterButtonAction { int Button; ConverterAction Action; };
+// What each button does, and the cells it writes (EditN, as the window shows them; 0 ends the list).
+struct ConverterButtonAction { int Button; ConverterAction Action; std::array<int, 6> Writes; };
 
 constexpr ConverterButtonAction kConverterActions[] = {
-    {19, &BonusToMetres}, {20, &MetresToBonus}, {21, &BonusToKilograms}, {22, &KilogramsToBonus},
-    {23, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); }},
-    {24, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); }},
+    {19, &BonusToMetres, {12}}, {20, &MetresToBonus, {11}}, {21, &BonusToKilograms, {14}},
+    {22, &KilogramsToBonus, {13}},
+    {23, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); }, {21, 20, 19, 18, 17, 16}},
+    {24, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); }, {15}},
 };
 // clang-format on
 
@@ -242,13 +248,12 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     BuildBottomArea(client);
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
-    AnnounceMainWindowResults(*this);
+    AnnounceResults();
     // The log's heading starts inside the last row's edit box, which would
     // hide the tops of its letters; raised, it covers the last row's buttons
     // by a pixel, so clicks go through it.
-    auto* logHeading = client->findChild<QLabel*>(QStringLiteral("Label32"));
-    logHeading->raise();
-    logHeading->setAttribute(Qt::WA_TransparentForMouseEvents);
+    logHeading_->raise();
+    logHeading_->setAttribute(Qt::WA_TransparentForMouseEvents);
     log.Attach(memo_);
 
     move(105, 181);
@@ -262,12 +267,12 @@ void TForm1::BuildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* formulas = bar->addMenu(QStringLiteral("Formule"));
-    formulas->setObjectName(QStringLiteral("Npovda1"));
-    formulas->menuAction()->setObjectName(QStringLiteral("Npovda1"));
+    formulas_ = bar->addMenu(QStringLiteral("Formule"));
+    formulas_->setObjectName(QStringLiteral("Npovda1"));
+    formulas_->menuAction()->setObjectName(QStringLiteral("Npovda1"));
     for (const FormulaEntry& entry : FormulaCatalogue) {
         // Captions hold no '&', so Qt makes no accelerator of them.
-        QAction* item = formulas->addAction(ToQString(entry.Caption));
+        QAction* item = formulas_->addAction(ToQString(entry.Caption));
         item->setObjectName(ToQString(entry.MenuItem));
         connect(item, &QAction::triggered, this,
                 [this, &entry] { actions_.Run([&] { sheet_.SelectFormula(entry); }); });
@@ -295,6 +300,7 @@ void TForm1::BuildFormulaArea(QWidget* client)
     difficulty_ = labels[kDifficultyLabel];
     sphere_ = labels[kSphereLabel];
     inclination_ = labels[kInclinationLabel];
+    logHeading_ = labels[kLogHeadingLabel];
     for (const EditDesign& design : kEdits) {
         const bool userTypesHere = design.Number > kLastSheetEdit;
         edits_.at(static_cast<std::size_t>(design.Number - 1)) =
@@ -363,6 +369,28 @@ void TForm1::SetTabOrder()
             setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void TForm1::AnnounceResults()
+{
+    auto* announcer = new Announcer(*this);
+    const SpokenValue difficulty{QStringLiteral("náročnost"), difficulty_};
+    const SpokenValue sphere{QStringLiteral("sféra"), sphere_};
+    for (const RowControls& row : kRowControls) {
+        const std::vector<SpokenValue> step{SaidWithItsName(Edit(row.ValueEdit)), difficulty, sphere};
+        announcer->After(Button(row.MinusButton), step);
+        announcer->After(Button(row.PlusButton), step);
+    }
+    for (const ConverterButtonAction& button : kConverterActions) {
+        std::vector<SpokenValue> written;
+        for (int edit : button.Writes)
+            if (edit != 0)
+                written.push_back(SaidWithItsName(Edit(edit)));
+        announcer->After(Button(button.Button), written);
+    }
+    const std::vector<SpokenValue> chosen{{QString(), title_}, difficulty, sphere};
+    for (QAction* item : formulas_->actions())
+        announcer->After(item, chosen);
 }
 
 QPushButton* TForm1::Button(int number) const

@@ -43,6 +43,9 @@ private:
     void BuildConverterArea(QWidget* client);
     void BuildBottomArea(QWidget* client);
     void SetTabOrder();
+    // What a screen reader hears after a step, a conversion or a choice;
+    // once the controls bear their accessible names.
+    void AnnounceResults();
     QPushButton* Button(int number) const; // ButtonN
     QLineEdit* Edit(int number) const;     // EditN
     static void FormPaint(QPainter& painter);
@@ -58,11 +61,13 @@ private:
     QLabel* inclination_ = nullptr;
     QLabel* difficulty_ = nullptr;
     QLabel* sphere_ = nullptr;
+    QLabel* logHeading_ = nullptr; // "Rysy a Modifikátory:"
     std::array<QLineEdit*, 21> edits_{};     // Edit1 ... Edit21
     std::array<QPushButton*, 24> buttons_{}; // Button1 ... Button24: the steps and the converter
     QPushButton* modify_ = nullptr;          // "Modifikuj"
     QPushButton* clearAll_ = nullptr;        // "Smaž vše"
     QPlainTextEdit* memo_ = nullptr;
+    QMenu* formulas_ = nullptr;              // "Formule"
     QAction* traits_ = nullptr;              // "Rysy"
 };
 

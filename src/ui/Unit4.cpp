@@ -132,7 +132,7 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
     SetTabOrder();
     FocusOnOpening(this, storno_);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
-    AnnounceModifierResults(*this);
+    AnnounceResults();
 
     move(287, 174);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
@@ -207,6 +207,31 @@ void TForm4::BuildControls(QWidget* client)
     connect(storno_, &QPushButton::clicked, this, &QDialog::reject);
     add_ = MakeButton(client, kPridej, false);
     connect(add_, &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
+}
+
+void TForm4::AnnounceResults()
+{
+    auto* announcer = new Announcer(*this);
+    const std::vector<SpokenValue> totals{
+        {QStringLiteral("náročnost"), ownDifficulty_},
+        {QStringLiteral("celková náročnost"), totalDifficulty_},
+        {QStringLiteral("celková sféra"), totalSphere_},
+    };
+    const auto after = [&totals](SpokenValue first) {
+        std::vector<SpokenValue> values{std::move(first)};
+        values.insert(values.end(), totals.begin(), totals.end());
+        return values;
+    };
+    for (std::size_t i = 0; i < kModifierRows; ++i) {
+        const std::vector<SpokenValue> step = after(SaidWithItsName(edits_.at(i)));
+        announcer->After(minus_.at(i), step);
+        announcer->After(plus_.at(i), step);
+    }
+    for (QCheckBox* box : boxes_)
+        announcer->After(box, totals);
+    const std::vector<SpokenValue> chosen = after({QString(), title_});
+    for (QAction* item : items_)
+        announcer->After(item, chosen);
 }
 
 void TForm4::SetTabOrder()

@@ -36,6 +36,9 @@ private:
     void BuildMenu(QMenuBar* bar);
     void BuildControls(QWidget* client);
     void SetTabOrder();
+    // What a screen reader hears after a step, a box or a choice; once the
+    // controls bear their accessible names.
+    void AnnounceResults();
 
     ModifierSheet& sheet_;
     ActionRunner& actions_;

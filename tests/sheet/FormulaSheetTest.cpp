@@ -26,6 +26,22 @@ protected:
         return flags;
     }
 
+    // The state without a formula: the title asks for one, nothing else shows.
+    void ExpectNoFormula() const
+    {
+        EXPECT_EQ(cells.Title, "Vyberte formuli");
+        EXPECT_EQ(cells.Difficulty, "");
+        EXPECT_EQ(cells.Sphere, "");
+        EXPECT_EQ(cells.Inclination, "");
+        EXPECT_EQ(cells.Invocation, "");
+        EXPECT_EQ(cells.Transposition, "");
+        for (const std::string& value : cells.RowValues)
+            EXPECT_EQ(value, "");
+        EXPECT_EQ(StepFlags(), ".. .. .. .. .. .. .. .. ");
+        EXPECT_FALSE(cells.ModifyEnabled);
+        EXPECT_FALSE(cells.TraitsEnabled);
+    }
+
     static std::string MessageOf(const std::function<void()>& action)
     {
         try {
@@ -43,17 +59,7 @@ protected:
 
 TEST_F(FormulaSheetTest, StartsWithoutAFormula)
 {
-    EXPECT_EQ(cells.Title, "Vyberte formuli");
-    EXPECT_EQ(cells.Difficulty, "");
-    EXPECT_EQ(cells.Sphere, "");
-    EXPECT_EQ(cells.Inclination, "");
-    EXPECT_EQ(cells.Invocation, "");
-    EXPECT_EQ(cells.Transposition, "");
-    for (const std::string& value : cells.RowValues)
-        EXPECT_EQ(value, "");
-    EXPECT_EQ(StepFlags(), ".. .. .. .. .. .. .. .. ");
-    EXPECT_FALSE(cells.ModifyEnabled);
-    EXPECT_FALSE(cells.TraitsEnabled);
+    ExpectNoFormula();
 }
 
 TEST_F(FormulaSheetTest, SelectingLoadsTheEntry)
@@ -173,17 +179,7 @@ TEST_F(FormulaSheetTest, ClearAllReturnsToTheStartState)
     log.AppendLine("x");
     sheet.ClearAll();
 
-    EXPECT_EQ(cells.Title, "Vyberte formuli");
-    EXPECT_EQ(cells.Difficulty, "");
-    EXPECT_EQ(cells.Sphere, "");
-    EXPECT_EQ(cells.Inclination, "");
-    EXPECT_EQ(cells.Invocation, "");
-    EXPECT_EQ(cells.Transposition, "");
-    for (const std::string& value : cells.RowValues)
-        EXPECT_EQ(value, "");
-    EXPECT_EQ(StepFlags(), ".. .. .. .. .. .. .. .. ");
-    EXPECT_FALSE(cells.ModifyEnabled);
-    EXPECT_FALSE(cells.TraitsEnabled);
+    ExpectNoFormula();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(sheet.Steps()[2].StepCount, 0);
     EXPECT_EQ(sheet.Steps()[2].StepCost, 2) << "kept until the next selection";
