@@ -1,7 +1,11 @@
 # Debian's hardening flags (stack protector, fortified functions, read-only
 # relocations resolved at start), as dpkg-buildflags gives them, for every
-# target. Without dpkg-buildflags the same flags are used as written here.
+# target, and two that Debian 12's dpkg-buildflags does not give yet: probes
+# of large stack frames and the control-flow markers. Without dpkg-buildflags
+# the same flags are used as written here.
 option(RUNOVNIK_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
+# Whether the program is built as a release of it would be, with every flag.
+set(RUNOVNIK_FULLY_HARDENED OFF)
 if(NOT RUNOVNIK_HARDENING)
   return()
 endif()
@@ -29,10 +33,21 @@ if(DPKG_BUILDFLAGS)
   endforeach()
 endif()
 
+include(CheckCXXCompilerFlag)
+foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection)
+  string(MAKE_C_IDENTIFIER "RUNOVNIK_HAVE${flag}" have)
+  check_cxx_compiler_flag(${flag} ${have})
+  if(${have} AND NOT flag IN_LIST hardening_cxxflags)
+    list(APPEND hardening_cxxflags ${flag})
+  endif()
+endforeach()
+
 # AddressSanitizer misses what the fortified functions do, and glibc warns
 # about fortifying unoptimised code.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=([a-z,]*,)?address" OR RUNOVNIK_FUZZ)
   list(FILTER hardening_cppflags EXCLUDE REGEX "^-D_FORTIFY_SOURCE=")
+elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  set(RUNOVNIK_FULLY_HARDENED ON)
 endif()
 list(TRANSFORM hardening_cppflags REPLACE "^(-D_FORTIFY_SOURCE=.*)$" "$<$<NOT:$<CONFIG:Debug>>:\\1>")
 
