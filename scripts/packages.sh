@@ -16,3 +16,5 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 # program under a headless Wayland compositor and on X11 to read what its
 # windows tell the desktop.
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
+# hardening-check, and what tells how two builds of the package differ.
+TEST_PACKAGES+=(devscripts diffoscope-minimal)

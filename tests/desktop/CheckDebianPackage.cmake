@@ -1,10 +1,13 @@
-# Builds the Debian package from the build tree into OUTPUT and checks that it
-# holds exactly the program's files, with its dependencies declared, that its
-# changelog is of its version, that the manual page names every recommended
-# package, and that the tree it installs passes the AppStream check.
+# Builds the Debian packages from the build tree into OUTPUT and checks that
+# the program's holds exactly its files, xz-compressed, with its dependencies
+# and maintainer declared, that its changelog is of its version and signed by
+# its maintainer, that the manual page names every package it depends on or
+# recommends, that the tree it installs passes the AppStream check, and that
+# the -dbgsym package holds the debug information of its executable.
 #
 # cmake -DCPACK=... -DCPACK_CONFIG=... -DDPKG_DEB=... -DAPPSTREAMCLI=... -DDPKG_PARSECHANGELOG=...
-#       -DCHANGELOG=... -DMANUAL_PAGE=... -DOUTPUT=... -DAPP_ID=... -DVERSION=... -P this
+#       -DREADELF=... -DAR=... -DCHANGELOG=... -DMANUAL_PAGE=... -DOUTPUT=... -DAPP_ID=...
+#       -DVERSION=... -DMAINTAINER=... -P this
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${OUTPUT})
@@ -14,9 +17,10 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cpack failed:\n${log}")
 endif()
 file(GLOB packages ${OUTPUT}/*.deb)
+file(GLOB debug_packages ${OUTPUT}/*.ddeb)
 list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package in ${OUTPUT}, found: ${packages}")
+if(NOT count EQUAL 1 OR NOT debug_packages MATCHES "/runovnik-dbgsym_${VERSION}_[a-z0-9]+\\.ddeb$")
+  message(FATAL_ERROR "expected the program's package and its -dbgsym package in ${OUTPUT}, found: ${packages} ${debug_packages}")
 endif()
 
 set(expected
@@ -73,40 +77,55 @@ foreach(path IN LISTS files)
   endif()
 endforeach()
 
-function(field name out)
-  execute_process(COMMAND ${DPKG_DEB} --field ${packages} ${name}
+function(field package name out)
+  execute_process(COMMAND ${DPKG_DEB} --field ${package} ${name}
     OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
-field(Depends depends)
-field(Recommends recommends)
-field(Package package)
-field(Version version)
+field(${packages} Depends depends)
+field(${packages} Recommends recommends)
+field(${packages} Package package)
+field(${packages} Version version)
+field(${packages} Maintainer maintainer)
 if(NOT package STREQUAL "runovnik" OR NOT version STREQUAL VERSION)
   list(APPEND problems "package ${package} version ${version}")
 endif()
-foreach(library IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
+# Without the fonts the fixed layout cuts captions off, so they are required.
+set(fonts fonts-wine fonts-liberation2 fonts-blankenburg)
+foreach(library IN LISTS fonts ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
   if(NOT depends MATCHES "(^|, )${library}( |,|$)")
     list(APPEND problems "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
-if(NOT recommends STREQUAL "fonts-wine, fonts-liberation2, fonts-blankenburg, qt6-wayland, qt6-translations-l10n")
+if(NOT recommends STREQUAL "qt6-wayland, qt6-translations-l10n")
   list(APPEND problems "Recommends: ${recommends}")
+endif()
+if(NOT maintainer STREQUAL MAINTAINER)
+  list(APPEND problems "Maintainer: ${maintainer}, configured: ${MAINTAINER}")
 endif()
 file(READ ${MANUAL_PAGE} manual)
 string(REPLACE ", " ";" recommended "${recommends}")
-foreach(name IN LISTS recommended)
+foreach(name IN LISTS fonts recommended)
   string(REPLACE "-" "\\-" written "${name}")
   string(FIND "${manual}" "${written}" at)
   if(at EQUAL -1)
     list(APPEND problems "the manual page does not name ${name}")
   endif()
 endforeach()
-execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${CHANGELOG} --show-field Version
-  OUTPUT_VARIABLE logged OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT logged STREQUAL version)
-  list(APPEND problems "the changelog's latest entry is of version ${logged}")
-endif()
+foreach(name IN ITEMS Version Maintainer)
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} --file ${CHANGELOG} --show-field ${name}
+    OUTPUT_VARIABLE logged OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(TOLOWER ${name} lower)
+  if(NOT logged STREQUAL ${lower})
+    list(APPEND problems "the changelog's latest entry has ${name} ${logged}")
+  endif()
+endforeach()
+foreach(file IN LISTS packages debug_packages)
+  execute_process(COMMAND ${AR} t ${file} OUTPUT_VARIABLE members)
+  if(NOT members MATCHES "(^|\n)data\\.tar\\.xz\n")
+    list(APPEND problems "${file} holds no data.tar.xz: ${members}")
+  endif()
+endforeach()
 
 # The unpacked tree as a software centre would see it: the metainfo, its
 # launcher and its icons together.
@@ -116,6 +135,32 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${tree}
   RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
   list(APPEND problems "appstreamcli validate-tree:\n${log}")
+endif()
+
+# The debug information of exactly the executable, by its build ID, and the
+# program's own documentation.
+execute_process(COMMAND ${READELF} --notes ${tree}/usr/games/runovnik OUTPUT_VARIABLE notes)
+if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
+  list(APPEND problems "the executable has no build ID:\n${notes}")
+endif()
+set(debug_expected ./usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug
+  "./usr/share/doc/runovnik-dbgsym -> runovnik")
+execute_process(COMMAND ${DPKG_DEB} --contents ${debug_packages} OUTPUT_VARIABLE debug_contents)
+string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" debug_files "${debug_contents}")
+string(REPLACE "\n" "" debug_files "${debug_files}")
+if(NOT debug_files STREQUAL debug_expected)
+  list(APPEND problems "the -dbgsym package holds ${debug_files}, expected ${debug_expected}")
+endif()
+field(${debug_packages} Depends debug_depends)
+if(NOT debug_depends STREQUAL "runovnik (= ${VERSION})")
+  list(APPEND problems "the -dbgsym package depends on ${debug_depends}")
+endif()
+execute_process(COMMAND ${DPKG_DEB} --extract ${debug_packages} ${OUTPUT}/debug-tree RESULT_VARIABLE result)
+list(GET debug_expected 0 debug_file)
+execute_process(COMMAND ${READELF} --string-dump=.debug_line_str ${OUTPUT}/debug-tree/${debug_file}
+  OUTPUT_VARIABLE names ERROR_QUIET)
+if(NOT names MATCHES "\\]  \\./src/ui/main\\.cpp\n")
+  list(APPEND problems "the debug information does not describe the program's main.cpp")
 endif()
 
 if(problems)
