@@ -69,7 +69,9 @@ FontFacts Prepare() { return {}; }
 
 FontPreparation::FontPreparation() : worker_([this] { facts_ = Prepare(); }) {}
 
-FontPreparation::~FontPreparation()
+FontPreparation::~FontPreparation() { Wait(); }
+
+void FontPreparation::Wait()
 {
     if (worker_.joinable())
         worker_.join();
@@ -77,8 +79,7 @@ FontPreparation::~FontPreparation()
 
 FontFacts FontPreparation::Facts()
 {
-    if (worker_.joinable())
-        worker_.join();
+    Wait();
     return facts_;
 }
 

@@ -30,6 +30,7 @@ public:
     FontPreparation& operator=(const FontPreparation&) = delete;
 
     // Waits for the work to end.
+    void Wait();
     FontFacts Facts();
 
 private:
