@@ -1,11 +1,14 @@
 #include "ui/FontPreparation.h"
 
+#include <QtCore/private/qcoreapplication_p.h>
+
 #ifdef RUNOVNIK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <array>
 #include <filesystem>
+#include <utility>
 
 namespace runovnik {
 
@@ -65,9 +68,19 @@ FontFacts Prepare() { return {}; }
 
 #endif
 
+// fontconfig reads numbers by the locale, which the application object sets
+// from the environment as it starts, by then beside this thread. Its own
+// setting, made here first, happens once: its later call does nothing.
+template <typename Work>
+std::thread StartAfterTheLocale(Work work)
+{
+    QCoreApplicationPrivate::initLocale();
+    return std::thread(std::move(work));
+}
+
 } // namespace
 
-FontPreparation::FontPreparation() : worker_([this] { facts_ = Prepare(); }) {}
+FontPreparation::FontPreparation() : worker_(StartAfterTheLocale([this] { facts_ = Prepare(); })) {}
 
 FontPreparation::~FontPreparation() { Wait(); }
 

@@ -23,7 +23,8 @@ struct FontFacts {
 
 class FontPreparation {
 public:
-    // Starts the work; call before the application object exists.
+    // Sets the locale from the environment, as the application object would,
+    // then starts the work; call before the application object exists.
     FontPreparation();
     ~FontPreparation();
     FontPreparation(const FontPreparation&) = delete;
