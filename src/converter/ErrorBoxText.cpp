@@ -83,7 +83,7 @@ std::string ShortenedQuote(std::string_view quote)
 
 std::string ErrorBoxText(const CalcError& error)
 {
-    const std::string text = CompleteMessage(error.Message());
+    std::string text = CompleteMessage(error.Message());
     const std::size_t begin = error.QuoteBegin();
     const std::size_t size = error.QuoteSize();
     if (size == 0 || begin + size > error.Message().size())
