@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -38,6 +39,11 @@ std::vector<HeldMessage> heldMessages;
 // written to it meanwhile; -1 when not taken over.
 int savedStandardError = -1;
 int heldStandardError = -1;
+
+// A display that closes the connection between libxcb's check of the socket
+// and its write would end the program by SIGPIPE, in the middle of whatever
+// the font thread is writing.
+struct sigaction previousBrokenPipeAction {};
 
 void RestoreStandardError()
 {
@@ -180,12 +186,16 @@ NoDisplayExit::NoDisplayExit()
             savedStandardError = -1;
         }
     }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    (void)sigaction(SIGPIPE, &ignore, &previousBrokenPipeAction);
     previousHandler = qInstallMessageHandler(&Handler);
 }
 
 NoDisplayExit::~NoDisplayExit()
 {
     qInstallMessageHandler(previousHandler);
+    (void)sigaction(SIGPIPE, &previousBrokenPipeAction, nullptr);
     RestoreStandardError();
     if (heldStandardError >= 0) {
         std::array<char, 4096> chunk{};

@@ -1,19 +1,21 @@
 // Starts the program again and again against a display that accepts its
 // connection and closes it at a random moment, with fontconfig's cache cold
-// in a folder of its own. The moment is when fontconfig locks a cache file
-// to write it, the first, the second or a later one, drawn at random: the
-// display goes away while fontconfig writes. Every run must end with exit
+// in a folder of its own. The moment is at once, or when fontconfig locks a
+// cache file to write it, the first, the second or a later one, drawn at
+// random: the display goes away while fontconfig writes. Every run must end with exit
 // code 1 and the one line, and leave no lock or half-written file behind.
 //
 //     closing_display PROGRAM FONT_FOLDER WORK RUNS [SEED]
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -65,6 +68,8 @@ std::string Read(const fs::path& file)
 struct Outcome {
     int ExitCode = -1;
     bool Connected = false;
+    int Locks = 0; // the cache files fontconfig locked before the display closed
+    int Signal = 0;
 };
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -72,9 +77,10 @@ bool EndsWith(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Waits until fontconfig has locked its `lock`th cache file in `cache`, or
-// until it has locked none for a while, which is when it has written them all.
-void WaitForLock(int cacheWatch, int lock)
+// Waits until fontconfig has locked its `lock`th cache file, or until it
+// has locked none for a while, which is when it has written them all.
+// Returns how many it locked.
+int WaitForLock(int cacheWatch, int lock)
 {
     std::vector<char> events(64 * 1024);
     int locks = 0;
@@ -90,10 +96,11 @@ void WaitForLock(int cacheWatch, int lock)
             at += static_cast<ssize_t>(sizeof event + event.len);
         }
     }
+    return locks;
 }
 
 // Runs the program once; the display closes its connection when fontconfig
-// locks its `lock`th cache file.
+// locks its `lock`th cache file, or when it has written them all.
 Outcome RunOnce(const char* program, const Display& display, const fs::path& work, int lock)
 {
     const int cacheWatch = inotify_init1(IN_CLOEXEC);
@@ -130,12 +137,18 @@ Outcome RunOnce(const char* program, const Display& display, const fs::path& wor
         if (connection < 0)
             continue;
         outcome.Connected = true;
-        WaitForLock(cacheWatch, lock);
+        // Closing at once can make libxcb write to a closed socket: the
+        // broken pipe it then meets is sent here, not left to chance.
+        if (lock == 0)
+            kill(child, SIGPIPE);
+        outcome.Locks = WaitForLock(cacheWatch, lock);
         close(connection);
     }
     close(cacheWatch);
     if (WIFEXITED(status))
         outcome.ExitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        outcome.Signal = WTERMSIG(status);
     return outcome;
 }
 
@@ -165,8 +178,6 @@ int main(int argc, char* argv[])
     const int runs = std::atoi(argv[4]);
     const auto seed = argc > 5 ? static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)) : std::random_device()();
     std::mt19937 random(seed);
-    // A cold cache of the system's fonts is a dozen files or more.
-    std::uniform_int_distribution<int> lockToCloseOn(1, 12);
 
     fs::remove_all(work);
     fs::create_directories(work);
@@ -183,17 +194,26 @@ int main(int argc, char* argv[])
         + ")\n";
 
     int failures = 0;
+    // The first run counts the cache files, closing once all are written.
+    std::uniform_int_distribution<int> lockToCloseOn(1, 1);
     for (int run = 1; run <= runs; ++run) {
         fs::remove_all(cache);
         fs::create_directories(cache);
-        const int lock = lockToCloseOn(random);
+        const int lock = run == 1 ? std::numeric_limits<int>::max() : lockToCloseOn(random);
         const Outcome outcome = RunOnce(program, display, work, lock);
+        if (run == 1) {
+            std::printf("a cold cache is %d files\n", outcome.Locks);
+            // 0: at once, maybe before the program has sent a byte.
+            lockToCloseOn = std::uniform_int_distribution<int>(0, outcome.Locks);
+        }
         const std::string said = Read(work / "stderr");
         const std::vector<std::string> left = Leftovers(cache);
         std::ostringstream problems;
         if (!outcome.Connected)
             problems << " never connected;";
-        if (outcome.ExitCode != 1)
+        if (outcome.Signal != 0)
+            problems << " killed by signal " << outcome.Signal << ";";
+        else if (outcome.ExitCode != 1)
             problems << " exit code " << outcome.ExitCode << ";";
         if (said != expected)
             problems << " it said \"" << said << "\";";
