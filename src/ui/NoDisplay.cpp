@@ -176,7 +176,9 @@ NoDisplayExit::NoDisplayExit()
 {
     // Libraries such as fontconfig and libwayland write straight to the
     // stream, so it is held in a file of its own, not only Qt's messages.
-    heldStandardError = memfd_create("runovnik-held-stderr", MFD_CLOEXEC);
+    // Without a standard error stream there is nothing to hold back.
+    if (fcntl(STDERR_FILENO, F_GETFD) >= 0)
+        heldStandardError = memfd_create("runovnik-held-stderr", MFD_CLOEXEC);
     if (heldStandardError >= 0) {
         (void)std::fflush(stderr);
         savedStandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
