@@ -139,6 +139,30 @@ QString OneLine(const QString& fatal, const std::vector<HeldMessage>& held)
     return QStringLiteral("runovnik: no display to open the window on (%1)").arg(reasons.join(QStringLiteral("; ")));
 }
 
+void TellWhatWasHeld()
+{
+    RestoreStandardError();
+    if (heldStandardError >= 0) {
+        std::array<char, 4096> chunk{};
+        (void)lseek(heldStandardError, 0, SEEK_SET);
+        for (ssize_t got = 0; (got = read(heldStandardError, chunk.data(), chunk.size())) > 0;)
+            if (write(STDERR_FILENO, chunk.data(), static_cast<std::size_t>(got)) != got)
+                break;
+        (void)close(heldStandardError);
+        heldStandardError = -1;
+    }
+    std::vector<HeldMessage> held;
+    {
+        const std::lock_guard lock(heldMutex);
+        held.swap(heldMessages);
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
+        if (previousHandler)
+            previousHandler(message.Type, context, message.Text);
+    }
+}
+
 [[noreturn]] void LeaveWithOneLine(const QString& fatal)
 {
     if (finishFirst)
@@ -161,7 +185,8 @@ void Handler(QtMsgType type, const QMessageLogContext& context, const QString& m
     if (type == QtFatalMsg && message.contains(QStringLiteral("platform plugin")))
         LeaveWithOneLine(message);
     if (type == QtFatalMsg) {
-        RestoreStandardError();
+        // Some other failure: all that led to it is told first.
+        TellWhatWasHeld();
         if (previousHandler)
             previousHandler(type, context, message);
         std::abort();
@@ -198,27 +223,8 @@ NoDisplayExit::~NoDisplayExit()
 {
     qInstallMessageHandler(previousHandler);
     (void)sigaction(SIGPIPE, &previousBrokenPipeAction, nullptr);
-    RestoreStandardError();
-    if (heldStandardError >= 0) {
-        std::array<char, 4096> chunk{};
-        (void)lseek(heldStandardError, 0, SEEK_SET);
-        for (ssize_t got = 0; (got = read(heldStandardError, chunk.data(), chunk.size())) > 0;)
-            if (write(STDERR_FILENO, chunk.data(), static_cast<std::size_t>(got)) != got)
-                break;
-        (void)close(heldStandardError);
-        heldStandardError = -1;
-    }
     // The start went on, so what was said meanwhile is told after all.
-    std::vector<HeldMessage> held;
-    {
-        const std::lock_guard lock(heldMutex);
-        held.swap(heldMessages);
-    }
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.Category.constData());
-        if (previousHandler)
-            previousHandler(message.Type, context, message.Text);
-    }
+    TellWhatWasHeld();
     finishFirst = nullptr;
 }
 

@@ -1,6 +1,6 @@
 # Starts the program where it cannot open its window, once per row of the
 # table below, and expects exit code 1 and that row's line alone on the error
-# stream: no abort, no core dump, nothing else said. PROGRAM is the program,
+# stream: no abort, no core dump, nothing else said. Then once where it can. PROGRAM is the program,
 # QT_PLATFORMS the folder of Qt's platform plugins, WORK a folder of the test.
 file(REMOVE_RECURSE ${WORK})
 # No compositor and no display is found in an empty runtime folder.
@@ -68,6 +68,15 @@ expect(WaylandAskedWithoutThePlugin ${without_wayland} "${no_wayland_plugin}" EN
 expect(WaylandSessionWithoutThePlugin ${without_wayland} "${no_wayland_plugin}" ENV WAYLAND_DISPLAY=wayland-0)
 expect(WaylandSessionTypeWithoutThePlugin ${without_wayland} "${no_wayland_plugin}" ENV XDG_SESSION_TYPE=wayland)
 expect(WithoutThePluginNoDisplay ${without_wayland} "${lead} (DISPLAY is not set)")
+
+# Where the start goes on, what was held back meanwhile is told after all.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=${WORK}/missing/fonts.conf ${PROGRAM}
+  TIMEOUT 3
+  ERROR_VARIABLE errors)
+if(NOT errors MATCHES "Fontconfig error")
+  set(failures "${failures}\nStarted: fontconfig's complaint was not told, it said\n${errors}")
+endif()
 
 if(failures)
   message(FATAL_ERROR "${failures}")
