@@ -5,6 +5,8 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-d
 BUILD_PACKAGES+=(librsvg2-bin)
 # Qt's own words (context menus, standard buttons) under a Czech locale, read at run time.
 BUILD_PACKAGES+=(qt6-translations-l10n)
+# Qt's private headers: the program has Qt set the locale before its font thread starts.
+BUILD_PACKAGES+=(qt6-base-private-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # Sanitizers, fuzzing and static analysis.
 TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)

@@ -12,7 +12,7 @@ CalcError Quoting(std::string_view text, std::string_view what)
     message += text;
     message += '\'';
     message += what;
-    return CalcError(message);
+    return CalcError(message, 1, text.size());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,11 +13,21 @@ namespace runovnik {
 class CalcError : public std::runtime_error {
 public:
     explicit CalcError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // A message that quotes a cell's text, which takes `quoteSize` bytes from `quoteBegin`.
+    CalcError(const std::string& message, std::size_t quoteBegin, std::size_t quoteSize)
+        : std::runtime_error(message), message_(message), quoteBegin_(quoteBegin), quoteSize_(quoteSize)
+    {
+    }
 
     [[nodiscard]] const std::string& Message() const noexcept { return message_; }
+    // Where the message quotes a cell's text; both 0 when it quotes none.
+    [[nodiscard]] std::size_t QuoteBegin() const noexcept { return quoteBegin_; }
+    [[nodiscard]] std::size_t QuoteSize() const noexcept { return quoteSize_; }
 
 private:
     std::string message_;
+    std::size_t quoteBegin_ = 0;
+    std::size_t quoteSize_ = 0;
 };
 
 [[nodiscard]] CalcError NotAnInteger(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/CalcError.h"
+#include "converter/ErrorBoxText.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +32,7 @@ public:
         try {
             std::forward<Action>(action)();
         } catch (const CalcError& error) {
-            failure = QString::fromStdString(CompleteMessage(error.Message()));
+            failure = QString::fromStdString(ErrorBoxText(error));
         }
         Q_EMIT Changed();
         if (!failure.isNull())

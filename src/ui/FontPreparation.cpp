@@ -1,11 +1,14 @@
 #include "ui/FontPreparation.h"
 
+#include <QtCore/private/qcoreapplication_p.h>
+
 #ifdef RUNOVNIK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <array>
 #include <filesystem>
+#include <utility>
 
 namespace runovnik {
 
@@ -65,11 +68,23 @@ FontFacts Prepare() { return {}; }
 
 #endif
 
+// fontconfig reads numbers by the locale, which the application object sets
+// from the environment as it starts, by then beside this thread. Its own
+// setting, made here first, happens once: its later call does nothing.
+template <typename Work>
+std::thread StartAfterTheLocale(Work work)
+{
+    QCoreApplicationPrivate::initLocale();
+    return std::thread(std::move(work));
+}
+
 } // namespace
 
-FontPreparation::FontPreparation() : worker_([this] { facts_ = Prepare(); }) {}
+FontPreparation::FontPreparation() : worker_(StartAfterTheLocale([this] { facts_ = Prepare(); })) {}
 
-FontPreparation::~FontPreparation()
+FontPreparation::~FontPreparation() { Wait(); }
+
+void FontPreparation::Wait()
 {
     if (worker_.joinable())
         worker_.join();
@@ -77,8 +92,7 @@ FontPreparation::~FontPreparation()
 
 FontFacts FontPreparation::Facts()
 {
-    if (worker_.joinable())
-        worker_.join();
+    Wait();
     return facts_;
 }
 

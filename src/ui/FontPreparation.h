@@ -23,13 +23,15 @@ struct FontFacts {
 
 class FontPreparation {
 public:
-    // Starts the work; call before the application object exists.
+    // Sets the locale from the environment, as the application object would,
+    // then starts the work; call before the application object exists.
     FontPreparation();
     ~FontPreparation();
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
 
     // Waits for the work to end.
+    void Wait();
     FontFacts Facts();
 
 private:

@@ -12,9 +12,12 @@
 
 int main(int argc, char* argv[])
 {
-    runovnik::FontPreparation fonts;
-    // Only while the application connects to its display.
+    // Only while the application connects to its display; before the font
+    // thread, whose complaints it holds back too.
     auto noDisplayExit = std::make_unique<runovnik::NoDisplayExit>();
+    runovnik::FontPreparation fonts;
+    // Leaving while fontconfig writes its cache would leave the cache locked.
+    noDisplayExit->FinishFirst([&fonts] { fonts.Wait(); });
     QApplication app(argc, argv);
     noDisplayExit.reset();
     // Not the display name: Qt would append that to every window's caption.

@@ -1,6 +1,8 @@
+#include "ui/ActionRunner.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +11,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -301,8 +305,38 @@ TEST_F(EnglishConverter, ALongPasteIsReadWhole)
     ThroughPaste(bonus, leadingZeros + QStringLiteral("x"));
     Click("Button19");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors.front(), QStringLiteral("'%1x' is not a valid integer value.").arg(leadingZeros));
+    EXPECT_EQ(errors.front(),
+              QStringLiteral("'%1…%2x' is not a valid integer value.").arg(QString(30, u'0'), QString(29, u'0')));
     EXPECT_LT(clock.elapsed(), 1000) << "milliseconds for two long pastes and conversions";
+}
+
+TEST_F(EnglishConverter, AHugeQuoteFitsTheErrorBoxOnTheScreen)
+{
+    program().Actions().SetErrorDisplay(&ShowErrorBox);
+    QLineEdit* bonus = Find<QLineEdit>(form(), QStringLiteral("Edit11"));
+    const QString letters = QStringLiteral("BEGIN") + QString(1'000'000 - 8, u'x') + QStringLiteral("END");
+    const QString words = QStringLiteral("ab ").repeated(333'334);
+    for (const QString& pasted : {letters, words}) {
+        SCOPED_TRACE(pasted.left(5).toStdString());
+        ThroughPaste(bonus, pasted);
+        Click("Button19");
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QCoreApplication::processEvents();
+
+        const QRect screen = box->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(box->frameGeometry()));
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(box->text().startsWith(u'\'' + pasted.left(30) + u'…')) << box->text().toStdString();
+        EXPECT_TRUE(box->text().endsWith(pasted.right(30) + QStringLiteral("' is not a valid integer value.")));
+
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST_F(EnglishConverter, AWrittenResultShowsItsBeginning)

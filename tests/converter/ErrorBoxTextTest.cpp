@@ -1,0 +1,75 @@
+#include "converter/CalcError.h"
+#include "converter/ErrorBoxText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace runovnik {
+namespace {
+
+std::string Repeated(const std::string& piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+std::string Around(const std::string& head, const std::string& tail) { return head + "…" + tail; }
+
+struct QuoteCase {
+    const char* name;
+    std::string quote;
+    std::string shown;
+};
+
+std::string RowName(const ::testing::TestParamInfo<QuoteCase>& row) { return row.param.name; }
+
+class QuoteShortening : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuoteShortening, KeepsTheBeginningAndTheEnd)
+{
+    EXPECT_EQ(ShortenedQuote(GetParam().quote), GetParam().shown);
+}
+
+const std::string kMillionWithSpaces = Repeated("ab ", 333334);
+const std::string kMillionLetters = "BEGIN" + std::string(1'000'000 - 8, 'x') + "END";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, QuoteShortening, ::testing::Values(
+    QuoteCase{"ShortShownWhole",         "1,5",                     "1,5"},
+    QuoteCase{"EmptyShownWhole",         "",                        ""},
+    QuoteCase{"SixtyFourShownWhole",     std::string(64, 'a'),      std::string(64, 'a')},
+    QuoteCase{"SixtyFiveShortened",      std::string(65, 'a'),      Around(std::string(30, 'a'), std::string(30, 'a'))},
+    QuoteCase{"MillionLetters",          kMillionLetters,           Around("BEGIN" + std::string(25, 'x'), std::string(27, 'x') + "END")},
+    QuoteCase{"MillionWithSpaces",       kMillionWithSpaces,        Around(Repeated("ab ", 10), kMillionWithSpaces.substr(kMillionWithSpaces.size() - 30))},
+    QuoteCase{"CzechLettersKeptWhole",   Repeated("ř", 100),        Around(Repeated("ř", 30), Repeated("ř", 30))},
+    QuoteCase{"FourLineBreaksWhole",     "1\n2\n3\n4\n",            "1\n2\n3\n4\n"},
+    QuoteCase{"LineBreaksCostALine",     Repeated("a\n", 100),      "a\na…a\n"},
+    QuoteCase{"UnicodeLineSeparators",   Repeated("a\u2028", 100),  "a\u2028a…a\u2028"},
+    QuoteCase{"NulCharacterKept",        std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
+    QuoteCase{"StrayBytesOneByOne",      std::string(1000, '\x80'), Around(std::string(30, '\x80'), std::string(30, '\x80'))}
+), RowName);
+// clang-format on
+
+TEST(ErrorBoxText, KeepsTheWordingAndTheFullStop)
+{
+    const std::string shown = ShortenedQuote(kMillionLetters);
+    EXPECT_EQ(ErrorBoxText(NotAFloat(kMillionLetters)), "'" + shown + "' is not a valid floating point value.");
+    EXPECT_EQ(ErrorBoxText(NotAnInteger(kMillionLetters)), "'" + shown + "' is not a valid integer value.");
+    EXPECT_EQ(ErrorBoxText(NotAnInteger("12a")), "'12a' is not a valid integer value.");
+    EXPECT_EQ(ErrorBoxText(FloatOverflow()), "Floating point overflow.");
+}
+
+TEST(ErrorBoxText, ShortensOnlyTheQuotedText)
+{
+    // The rest of a message is never cut, however long.
+    const std::string longMessage(200, 'm');
+    EXPECT_EQ(ErrorBoxText(CalcError(longMessage)), longMessage + ".");
+    EXPECT_EQ(ErrorBoxText(CalcError("'" + longMessage + "' " + longMessage, 1, longMessage.size())),
+              "'" + ShortenedQuote(longMessage) + "' " + longMessage + ".");
+}
+
+} // namespace
+} // namespace runovnik
