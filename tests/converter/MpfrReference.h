@@ -53,16 +53,17 @@ inline void Set(Number& to, Extended x)
         mpfr_set_nan(to.get());
         return;
     }
-    if (x.IsInfinite() || x.IsZero()) {
-        mpfr_set_si(to.get(), x.IsZero() ? 0 : 1, MPFR_RNDN);
-        if (x.IsInfinite())
-            mpfr_set_inf(to.get(), x.Negative() ? -1 : 1);
-        else if (x.Negative())
-            mpfr_neg(to.get(), to.get(), MPFR_RNDN);
+    if (x.IsInfinite()) {
+        mpfr_set_inf(to.get(), x.Negative() ? -1 : 1);
+        return;
+    }
+    if (x.IsZero()) {
+        mpfr_set_zero(to.get(), x.Negative() ? -1 : 1);
         return;
     }
     Integer significand;
-    mpz_import(significand.get(), 1, 1, sizeof(std::uint64_t), 0, 0, &x.Significand());
+    const std::uint64_t bits = x.Significand();
+    mpz_import(significand.get(), 1, 1, sizeof bits, 0, 0, &bits);
     const long exponent = (x.Exponent() == 0 ? 1 : x.Exponent()) - Extended::kBias - 63;
     mpfr_set_z_2exp(to.get(), significand.get(), exponent, MPFR_RNDN);
     if (x.Negative())
