@@ -55,6 +55,9 @@ void Convert(benchmark::State& state, Operation operation, std::string Converter
 }
 BENCHMARK_CAPTURE(Convert, BonusToMetres, &BonusToMetres, &ConverterCells::DistanceBonus, std::string("300"));
 BENCHMARK_CAPTURE(Convert, MetresToBonus, &MetresToBonus, &ConverterCells::Metres, std::string("0,5"));
+// Far from 1 and with every digit a double has.
+BENCHMARK_CAPTURE(Convert, MetresToBonusLargest, &MetresToBonus, &ConverterCells::Metres,
+                  std::string("1,7976931348623157e308"));
 BENCHMARK_CAPTURE(Convert, BonusToKilograms, &BonusToKilograms, &ConverterCells::MassBonus, std::string("1"));
 BENCHMARK_CAPTURE(Convert, KilogramsToBonus, &KilogramsToBonus, &ConverterCells::Kilograms, std::string("100"));
 BENCHMARK_CAPTURE(Convert, BonusToTime, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); },

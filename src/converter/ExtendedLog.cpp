@@ -1,5 +1,6 @@
 #include "converter/ExtendedLog.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -98,10 +99,7 @@ Fixed<L> Whole(std::uint64_t value)
 template <std::size_t L>
 bool IsZero(const Fixed<L>& a)
 {
-    for (const std::uint64_t limb : a)
-        if (limb != 0)
-            return false;
-    return true;
+    return std::ranges::all_of(a, [](std::uint64_t limb) { return limb == 0; });
 }
 
 // ln(p / q) for small integers p > q > 0, from 2 atanh(s), s = (p-q)/(p+q):
