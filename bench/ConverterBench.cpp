@@ -2,6 +2,7 @@
 #include "converter/BonusScale.h"
 #include "converter/CalcError.h"
 #include "converter/Converter.h"
+#include "converter/ExtendedLog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,14 @@ void BM_BonusPower(benchmark::State& state)
         benchmark::DoNotOptimize(BonusPower(exponent));
 }
 BENCHMARK(BM_BonusPower)->Arg(1)->Arg(20)->Arg(300)->Arg(-46)->Arg(98655);
+
+void BM_Log(benchmark::State& state)
+{
+    const Extended x = Extended::FromInt64(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Log(x));
+}
+BENCHMARK(BM_Log)->Arg(10)->Arg(2147483647);
 
 void ParseText(benchmark::State& state, const std::string& text)
 {

@@ -214,14 +214,14 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     const std::size_t terms = Terms(L);
     Fixed<L> h = c.Reciprocal[terms - 1];
     for (std::size_t k = terms - 1; k >= 1; --k) {
-        const Fixed<L> product = Multiply(u, h);
+        const Fixed<L> product = Multiply(h, u); // u has zero limbs to skip
         h = c.Reciprocal[k - 1];
         if (r.Below)
             AddTo(h, product);
         else
             SubtractFrom(h, product);
     }
-    const Fixed<L> series = Multiply(u, h);
+    const Fixed<L> series = Multiply(h, u);
 
     Fixed<L> lnM = c.LnReducer[r.Row];
     if (r.Below)
