@@ -188,14 +188,14 @@ Extended ToExtended(bool negative, const Fixed<L>& a)
 }
 
 struct Reduced {
-    std::int64_t Power2;       // x = m * 2^Power2, m in [1, 2)
-    std::size_t Row;           // of kReducers
-    bool Below;                // m * a / 512 below 1
-    U128 Distance;             // |m * a / 512 - 1| * 2^72, exact
+    std::int64_t Power2; // x = m * 2^Power2, m in [1, 2)
+    std::size_t Row;     // of kReducers
+    bool Below;          // m * a / 512 below 1
+    U128 Distance;       // |m * a / 512 - 1| * 2^72, exact
 };
 
 // ln(x) with L limbs, or nothing when the error bound leaves the rounding
-// open, so that more limbs must decide; `last` takes the rounding as it is.
+// open, so that more limbs must decide; `last` takes y's own rounding then.
 template <std::size_t L>
 std::optional<Extended> LogAt(const Reduced& r, bool last = false)
 {
@@ -245,12 +245,14 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     Fixed<L> high = y;
     AddTo(high, Fixed<L>{bound});
     const Extended lower = ToExtended(negative, low);
-    if (!last && !lower.Identical(ToExtended(negative, high)))
-        return std::nullopt;
-    return lower;
+    if (lower.Identical(ToExtended(negative, high)))
+        return lower;
+    if (last)
+        return ToExtended(negative, y);
+    return std::nullopt;
 }
 
-// The special cases, or the argument ready for the series.
+// The results for the arguments the series does not take.
 std::optional<Extended> Special(Extended x)
 {
     if (x.IsNaN() || (x.Negative() && !x.IsZero()))
