@@ -107,7 +107,7 @@ bool IsMenuItem(std::string_view window, std::string_view control)
 
 } // namespace
 
-Session::Session(std::string decimalSeparator)
+Session::Session(std::string_view decimalSeparator)
 {
     SetDecimalSeparator(decimalSeparator);
 }

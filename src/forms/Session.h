@@ -31,7 +31,7 @@ struct Outcome {
 // over it and takes every event while it is.
 class Session {
 public:
-    explicit Session(std::string decimalSeparator = ".");
+    explicit Session(std::string_view decimalSeparator = ".");
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() = default;
