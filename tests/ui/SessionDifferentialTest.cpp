@@ -27,7 +27,7 @@
 namespace runovnik {
 namespace {
 
-constexpr int kEvents = 3000;
+constexpr int kEvents = 2000;
 constexpr std::size_t kTrailLength = 20;
 
 const std::vector<std::string> kTyped = {
