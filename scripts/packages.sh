@@ -16,3 +16,9 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 # program under a headless Wayland compositor and on X11 to read what its
 # windows tell the desktop.
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
+# The web edition: the rules compiled to WebAssembly, its fonts made into
+# WOFF2, its icons drawn, and the browsers its tests drive. npm comes with
+# some builds of nodejs and as a package of its own with Debian's.
+WEB_PACKAGES=(cmake make g++ emscripten woff2 fonttools fonts-liberation2 fonts-blankenburg librsvg2-bin nodejs)
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium firefox-esr)
+TEST_PACKAGES+=("${WEB_TEST_PACKAGES[@]}")

@@ -1,0 +1,83 @@
+#include "web/page/PageWindow.h"
+
+#include "forms/AboutWindowDesign.h"
+#include "forms/HelpWindowDesign.h"
+#include "forms/MainWindowDesign.h"
+#include "forms/ModifierWindowDesign.h"
+#include "forms/TraitsWindowDesign.h"
+#include "modifiers/ModifierCatalogue.h"
+#include "sheet/FormulaCatalogue.h"
+
+namespace runovnik::web {
+
+namespace {
+
+constexpr int kEverywhere = 10'000;
+
+// The main window stacks its formula area, then the converter, then the log.
+const std::vector<PageArea> kMainAreas = {
+    {"formula", {0, 0, 353, 144}},
+    {"converter", {353, 0, kEverywhere, 162}},
+    {"log", {0, 0, kEverywhere, kEverywhere}},
+};
+
+std::vector<PageArea> WholeWindow()
+{
+    return {{"window", {0, 0, kEverywhere, kEverywhere}}};
+}
+
+// The group's address without its scheme, as the link shows it.
+std::string WithoutScheme(std::string_view address)
+{
+    const std::size_t scheme = address.find("://");
+    return std::string(scheme == std::string_view::npos ? address : address.substr(scheme + 3));
+}
+
+} // namespace
+
+std::vector<PageWindow> PageWindows()
+{
+    std::vector<PageWindow> windows;
+
+    PageMenu formulas{kFormulaMenu, {}};
+    for (const FormulaEntry& entry : FormulaCatalogue)
+        formulas.Items.push_back({entry.MenuItem, entry.Caption});
+    std::vector<PageMenu> mainMenus{formulas};
+    for (const MenuItemDesign& command : kMainCommands)
+        mainMenus.push_back({command, {}});
+    windows.push_back({&kMainWindow, kMainControls, kMainTabOrder, kMainAccessibleTexts,
+                       {std::begin(kMainLines), std::end(kMainLines)}, mainMenus, kMainAreas, {}, {}, {}});
+
+    const std::string author = std::string(RUNOVNIK_AUTHOR_NAME) + " \"" + RUNOVNIK_AUTHOR_NICKNAME + "\", "
+                               + RUNOVNIK_AUTHOR_EMAIL;
+    windows.push_back({&kAboutWindow,
+                       kAboutControls,
+                       kAboutTabOrder,
+                       kAboutAccessibleTexts,
+                       {},
+                       {},
+                       WholeWindow(),
+                       {{"Label4", author},
+                        {"Label13", std::string(RUNOVNIK_THANKED) + ":  Za rady o programování"},
+                        {"Label12", WithoutScheme(RUNOVNIK_GROUP_URL)}},
+                       RUNOVNIK_GROUP_URL,
+                       {}});
+
+    std::vector<std::string> help(std::begin(kHelpText), std::end(kHelpText));
+    help.push_back(std::string(kHelpClosingLine) + RUNOVNIK_AUTHOR_EMAIL);
+    windows.push_back({&kHelpWindow, kHelpControls, kHelpTabOrder, kHelpAccessibleTexts,
+                       {std::begin(kHelpLines), std::end(kHelpLines)}, {}, WholeWindow(), {}, {}, help});
+
+    PageMenu modifiers{kModifierMenu, {}};
+    for (const ModifierEntry& entry : ModifierCatalogue)
+        modifiers.Items.push_back({entry.MenuItem, entry.Name});
+    windows.push_back({&kModifierWindow, kModifierControls, kModifierTabOrder, kModifierAccessibleTexts, {},
+                       {modifiers}, WholeWindow(), {}, {}, {}});
+
+    const int width = kTraitsWindow.Client.Width;
+    windows.push_back({&kTraitsWindow, kTraitsControls, kTraitsTabOrder, kTraitsAccessibleTexts,
+                       {{{0, kTraitsSeparatorTop}, {width, kTraitsSeparatorTop}}}, {}, WholeWindow(), {}, {}, {}});
+    return windows;
+}
+
+} // namespace runovnik::web

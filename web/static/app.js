@@ -1,0 +1,229 @@
+// The page's script: it forwards each user event to the rules in the
+// WebAssembly module and shows what they give back. It decides nothing.
+import RunovnikModule from './runovnik.js';
+
+const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`);
+const element = (form, name) => document.getElementById(idOf(form, name));
+const formOf = (node) => node.closest('[data-form]')?.dataset.form;
+const nameOf = (node) => node.closest('[data-name]')?.dataset.name;
+
+const module = await RunovnikModule();
+const session = new module.Session();
+const openers = [];
+let spokenBefore = '';
+let logHasLines = false;
+
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+function applyLog(log) {
+  const memo = document.getElementById('Memo1');
+  if (log.cleared) {
+    memo.value = '';
+    logHasLines = false;
+  }
+  for (const line of log.appended) {
+    memo.value += (logHasLines || memo.value !== '' ? '\n' : '') + line;
+    logHasLines = true;
+  }
+}
+
+function say(sentence) {
+  if (!sentence) return;
+  // The same words twice are still news: a changed text makes the reader speak.
+  const region = document.getElementById('Announcer');
+  region.textContent = sentence === spokenBefore ? `${sentence}\u00a0` : sentence;
+  spokenBefore = region.textContent;
+}
+
+function firstControl(dialog) {
+  return dialog.querySelector('.client :is(button, input, textarea, a[href]):not(:disabled)');
+}
+
+function show(form) {
+  const dialog = document.getElementById(form);
+  openers.push(document.activeElement);
+  dialog.showModal();
+  firstControl(dialog)?.focus();
+}
+
+function hide(form) {
+  const dialog = document.getElementById(form);
+  if (!dialog.open) return;
+  dialog.close();
+  const opener = openers.pop();
+  if (opener?.isConnected) opener.focus();
+}
+
+function showError(message) {
+  const box = document.getElementById('ErrorBox');
+  document.getElementById('ErrorBox-text').textContent = message;
+  openers.push(document.activeElement);
+  box.showModal();
+  document.getElementById('ErrorBox-OK').focus();
+}
+
+function closeError() {
+  document.getElementById('ErrorBox').close();
+  const opener = openers.pop();
+  if (opener?.isConnected) opener.focus();
+}
+
+function apply(view) {
+  for (const { form, name, text } of view.texts) {
+    const node = element(form, name);
+    if (!node) continue;
+    if (node instanceof HTMLInputElement || node instanceof HTMLOutputElement) {
+      if (node.value !== text) node.value = text;
+    } else if (node.textContent !== text) {
+      node.textContent = text;
+    }
+  }
+  for (const { form, name, on } of view.enabled) {
+    const node = element(form, name);
+    if (!node) continue;
+    if (node.getAttribute('role') === 'menuitem') {
+      if (on) node.removeAttribute('aria-disabled');
+      else node.setAttribute('aria-disabled', 'true');
+    } else {
+      node.disabled = !on;
+    }
+  }
+  for (const { form, name, on } of view.ticked) {
+    const node = element(form, name);
+    if (node) node.checked = on;
+  }
+  applyLog(view.log);
+  if (view.closes) hide(view.closes);
+  if (view.opens) show(view.opens);
+  if (view.error) showError(view.error);
+  else say(view.sentence);
+}
+
+// Menus: a bar of items, a submenu opened under its item.
+function closeMenus() {
+  for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) {
+    menu.hidden = true;
+    document.querySelector(`[aria-controls="${menu.id}"]`)?.setAttribute('aria-expanded', 'false');
+  }
+}
+
+function openMenu(item, focusFirst) {
+  closeMenus();
+  const menu = document.getElementById(item.getAttribute('aria-controls'));
+  menu.hidden = false;
+  item.setAttribute('aria-expanded', 'true');
+  if (focusFirst) menu.querySelector('[role=menuitem]')?.focus();
+}
+
+function barItems(bar) {
+  return [...bar.querySelectorAll(':scope > [role=menuitem], :scope > [role=none] > [role=menuitem]')];
+}
+
+function moveFocus(items, from, step) {
+  const next = items[(items.indexOf(from) + step + items.length) % items.length];
+  for (const item of items) item.tabIndex = item === next ? 0 : -1;
+  next.focus();
+  return next;
+}
+
+function choose(item) {
+  if (item.hasAttribute('aria-haspopup')) {
+    if (item.getAttribute('aria-expanded') === 'true') closeMenus();
+    else openMenu(item, false);
+    return;
+  }
+  closeMenus();
+  if (item.getAttribute('aria-disabled') === 'true') return;
+  apply(session.click(formOf(item), nameOf(item)));
+}
+
+function onMenuKey(event) {
+  const item = event.target.closest('[role=menuitem]');
+  if (!item) return;
+  const menu = item.closest('[role=menu]');
+  const bar = item.closest('[role=menubar]');
+  const inMenu = [...(menu?.querySelectorAll('[role=menuitem]') ?? [])];
+  const key = event.key;
+  if (menu && (key === 'ArrowDown' || key === 'ArrowUp')) {
+    moveFocus(inMenu, item, key === 'ArrowDown' ? 1 : -1);
+  } else if (menu && key === 'Escape') {
+    const owner = document.querySelector(`[aria-controls="${menu.id}"]`);
+    closeMenus();
+    owner.focus();
+  } else if (key === 'ArrowRight' || key === 'ArrowLeft') {
+    const top = menu ? document.querySelector(`[aria-controls="${menu.id}"]`) : item;
+    closeMenus();
+    moveFocus(barItems(bar), top, key === 'ArrowRight' ? 1 : -1);
+  } else if (!menu && item.hasAttribute('aria-haspopup') && key === 'ArrowDown') {
+    openMenu(item, true);
+  } else if (key === 'Enter' || key === ' ') {
+    if (item.hasAttribute('aria-haspopup')) openMenu(item, true);
+    else choose(item);
+  } else {
+    return;
+  }
+  event.preventDefault();
+  event.stopPropagation();
+}
+
+function onClick(event) {
+  const target = event.target;
+  if (!(target instanceof Element)) return;
+  if (!target.closest('.menubar')) closeMenus();
+  if (target.closest('#ErrorBox-OK')) {
+    closeError();
+    return;
+  }
+  const closebox = target.closest('[data-closebox]');
+  if (closebox) {
+    apply(session.closed(formOf(closebox)));
+    return;
+  }
+  const item = target.closest('[role=menuitem]');
+  if (item) {
+    choose(item);
+    return;
+  }
+  const button = target.closest('button.control');
+  if (button && !button.disabled) apply(session.click(formOf(button), nameOf(button)));
+}
+
+function onChange(event) {
+  const box = event.target;
+  if (box instanceof HTMLInputElement && box.type === 'checkbox') apply(session.click(formOf(box), nameOf(box)));
+}
+
+function onInput(event) {
+  const edit = event.target;
+  if (edit instanceof HTMLInputElement && edit.type === 'text') session.setText(formOf(edit), nameOf(edit), edit.value);
+}
+
+for (const bar of document.querySelectorAll('[role=menubar]')) {
+  const items = barItems(bar);
+  if (items.length > 0) items[0].tabIndex = 0;
+}
+for (const dialog of document.querySelectorAll('dialog[data-form]')) {
+  // Escape closes the window as its close box does.
+  dialog.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    apply(session.closed(dialog.dataset.form));
+  });
+}
+document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
+  event.preventDefault();
+  closeError();
+});
+document.addEventListener('click', onClick);
+document.addEventListener('change', onChange);
+document.addEventListener('input', onInput);
+document.addEventListener('keydown', onMenuKey);
+
+session.setDecimalSeparator(decimalSeparator());
+window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
+apply(session.view());
+document.documentElement.dataset.ready = 'true';
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
