@@ -39,10 +39,7 @@ protected:
 
 private:
     void BuildMenu();
-    void BuildFormulaArea(QWidget* client);
-    void BuildConverterArea(QWidget* client);
-    void BuildBottomArea(QWidget* client);
-    void SetTabOrder();
+    void BuildControls(QWidget* client);
     // What a screen reader hears after a step, a conversion or a choice;
     // once the controls bear their accessible names.
     void AnnounceResults();

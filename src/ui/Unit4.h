@@ -35,7 +35,6 @@ protected:
 private:
     void BuildMenu(QMenuBar* bar);
     void BuildControls(QWidget* client);
-    void SetTabOrder();
     // What a screen reader hears after a step, a box or a choice; once the
     // controls bear their accessible names.
     void AnnounceResults();
