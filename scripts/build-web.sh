@@ -16,7 +16,7 @@ werror=OFF
 [[ ${CI:-} == true ]] && werror=ON
 
 # The page's markup and layout, written on this machine from the designs.
-cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=Release -DRUNOVNIK_UI=OFF -DRUNOVNIK_TESTS=OFF \
+cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_UI=OFF -DRUNOVNIK_TESTS=OFF \
   -DRUNOVNIK_WEB=ON -DRUNOVNIK_WERROR="$werror" >/dev/null
 cmake --build build/web-host --target runovnik_page --parallel "$jobs"
 
