@@ -26,6 +26,7 @@ export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}
     '--disable-component-update',
     '--disable-sync',
     `--lang=${lang}`,
+    `--accept-lang=${lang}`,
   ];
   if (process.getuid?.() === 0 && product === 'chrome') args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -49,18 +50,13 @@ export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}
 }
 
 // A fresh page of the site, ready once the module answers.
-export async function openPage(context, { viewport = { width: 1024, height: 640 }, lang } = {}) {
+export async function openPage(context, { viewport = { width: 1024, height: 640 } } = {}) {
   const page = await context.browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(message.text());
   });
-  if (lang) {
-    await page.evaluateOnNewDocument((language) => {
-      Object.defineProperty(navigator, 'language', { get: () => language });
-    }, lang);
-  }
   await page.setViewport(viewport);
   await page.goto(context.url, { waitUntil: 'load' });
   await page.waitForSelector('html[data-ready="true"]');
