@@ -21,6 +21,7 @@ struct PageMenu {
 struct PageArea {
     std::string_view Name;
     Box Region; // the controls whose top left corner lies in it
+    bool RuleAbove = false; // a new part of the window, set off from the one before
 };
 
 // One window as the page draws it, read from its design.

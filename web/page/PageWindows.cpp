@@ -14,11 +14,14 @@ namespace {
 
 constexpr int kEverywhere = 10'000;
 
-// The main window stacks its formula area, then the converter, then the log.
+// The main window stacks its formula area (the heading, then the rows of its
+// left and of its right column), then the converter, then the log.
 const std::vector<PageArea> kMainAreas = {
-    {"formula", {0, 0, 353, 144}},
-    {"converter", {353, 0, kEverywhere, 162}},
-    {"log", {0, 0, kEverywhere, kEverywhere}},
+    {"heading", {0, 0, 353, 64}},
+    {"rows-left", {0, 64, 190, 80}},
+    {"rows-right", {190, 64, 163, 80}},
+    {"converter", {353, 0, kEverywhere, 162}, true},
+    {"log", {0, 0, kEverywhere, kEverywhere}, true},
 };
 
 std::vector<PageArea> WholeWindow()

@@ -10,9 +10,10 @@ std::string Scaled(int pixels)
     return "calc(" + std::to_string(pixels) + " * var(--u))";
 }
 
+// Without weight, so that the narrow screen's own rules win over the places.
 std::string Selector(std::string_view form, std::string_view name)
 {
-    return "#" + std::string(form) + " [data-name=\"" + std::string(name) + "\"]";
+    return ":where(#" + std::string(form) + " [data-name=\"" + std::string(name) + "\"])";
 }
 
 // A label that follows its text keeps only its height; every other control
@@ -48,8 +49,9 @@ std::string WindowLayout(const PageWindow& window)
         for (const auto& [control, place] : order.Phone)
             css += Selector(form, control->Name.View()) + " { order: " + std::to_string(place) + "; }\n";
         for (std::size_t line = 0; line < order.LineEnds.size(); ++line)
-            css += "#" + std::string(form) + " [data-area=\"" + std::string(window.Areas[i].Name) + "\"] [data-br=\""
-                   + std::to_string(line) + "\"] { order: " + std::to_string(order.LineEnds[line]) + "; }\n";
+            css += ":where(#" + std::string(form) + " [data-area=\"" + std::string(window.Areas[i].Name)
+                   + "\"] [data-br=\"" + std::to_string(line) + "\"]) { order: " + std::to_string(order.LineEnds[line])
+                   + "; }\n";
     }
     css += "}\n";
     return css;

@@ -144,7 +144,7 @@ void Writer::Menubar()
 void Writer::Area(const PageArea& area, std::size_t index)
 {
     const AreaOrder order = OrderArea(window_, index);
-    out_ += "<div class=\"area\" data-area=\"" + Escaped(area.Name) + "\">\n";
+    out_ += "<div class=\"area\" data-area=\"" + Escaped(area.Name) + "\"" + (area.RuleAbove ? " data-rule" : "") + ">\n";
     for (const ControlDesign* control : order.Markup)
         Control(*control);
     for (std::size_t line = 0; line < order.LineEnds.size(); ++line)
