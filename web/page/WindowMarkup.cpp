@@ -16,6 +16,8 @@ std::string ElementId(std::string_view form, std::string_view name)
 
 namespace {
 
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 class Writer {
 public:
     Writer(const PageWindow& window, const SessionView& start)
@@ -32,7 +34,7 @@ private:
     void Rules();
     [[nodiscard]] std::string Id(std::string_view name) const { return Escaped(ElementId(form_, name)); }
     [[nodiscard]] const AccessibleText* TextOf(std::string_view name) const;
-    [[nodiscard]] std::string AccessibleAttributes(std::string_view name) const;
+    [[nodiscard]] std::string AccessibleAttributes(std::string_view name, std::string_view caption) const;
     [[nodiscard]] std::string CaptionOf(const ControlDesign& control) const;
 
     [[nodiscard]] bool EnabledAtStart(std::string_view name, bool designed) const;
@@ -50,14 +52,21 @@ const AccessibleText* Writer::TextOf(std::string_view name) const
     return found == window_.Texts.end() ? nullptr : &*found;
 }
 
-std::string Writer::AccessibleAttributes(std::string_view name) const
+std::string Writer::AccessibleAttributes(std::string_view name, std::string_view caption) const
 {
     std::string attributes;
     if (const AccessibleText* text = TextOf(name)) {
-        if (!text->Name.empty())
+        // A name that leaves out the words on the control would not answer to
+        // them in speech input: the words stay its name and say the rest.
+        const bool sayable = caption.find_first_of(kLetters) == std::string_view::npos
+                             || text->Name.find(caption) != std::string_view::npos;
+        std::string description(text->Description);
+        if (!text->Name.empty() && sayable)
             attributes += " aria-label=\"" + Escaped(text->Name) + "\"";
-        if (!text->Description.empty())
-            attributes += " aria-description=\"" + Escaped(text->Description) + "\"";
+        else if (!text->Name.empty())
+            description = std::string(text->Name) + (description.empty() ? "" : ", ") + description;
+        if (!description.empty())
+            attributes += " aria-description=\"" + Escaped(description) + "\"";
     }
     return attributes;
 }
@@ -157,8 +166,8 @@ void Writer::Control(const ControlDesign& control)
     const std::string_view name = control.Name.View();
     const std::string id = Id(name);
     const std::string place = " data-name=\"" + Escaped(name) + "\"";
-    const std::string accessible = AccessibleAttributes(name);
     const std::string caption = Escaped(CaptionOf(control));
+    const std::string accessible = AccessibleAttributes(name, control.Caption);
     const std::string disabled = EnabledAtStart(name, control.Enabled) ? "" : " disabled";
     const bool first = !window_.TabOrder.empty() && window_.TabOrder.front() == name && form_ != "Form1";
     const std::string autofocus = first ? " autofocus" : "";

@@ -135,7 +135,10 @@ function choose(item) {
     else openMenu(item, false);
     return;
   }
+  const owner = item.closest('[role=menu]') && document.querySelector(`[aria-controls="${item.closest('[role=menu]').id}"]`);
   closeMenus();
+  // The focus leaves the closed menu for the bar, as it would from the keyboard.
+  if (owner && item.contains(document.activeElement)) owner.focus();
   if (item.getAttribute('aria-disabled') === 'true') return;
   apply(session.click(formOf(item), nameOf(item)));
 }
