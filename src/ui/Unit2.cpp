@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include "forms/AboutWindowDesign.h"
+#include "forms/AuthorTexts.h"
 #include "ui/AuthorTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
@@ -13,20 +14,6 @@
 
 namespace runovnik {
 
-namespace {
-
-QString AuthorLine(const AuthorTexts& author)
-{
-    return QStringLiteral("%1 \"%2\", %3").arg(author.Name, author.Nickname, author.Email);
-}
-
-QString ThanksLine(const AuthorTexts& author)
-{
-    return author.Thanked + QStringLiteral(":  Za rady o programování");
-}
-
-} // namespace
-
 TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std::move(opener))
 {
     setObjectName(ToQString(kAboutWindow.Name));
@@ -35,8 +22,8 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
     setFont(SansFont(kAboutWindow.FontPixelHeight));
 
     const std::vector<QWidget*> controls = MakeControls(this, kAboutControls);
-    ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label4"), AuthorLine(Author()));
-    ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label13"), ThanksLine(Author()));
+    ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label4"), ToQString(AuthorLine(AuthorOfBuild())));
+    ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label13"), ToQString(ThanksLine(AuthorOfBuild())));
 
     auto* ok = ControlNamed<QPushButton>(controls, kAboutControls, "Button1");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

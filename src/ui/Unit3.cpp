@@ -1,14 +1,13 @@
 #include "ui/Unit3.h"
 
 #include "forms/HelpWindowDesign.h"
-#include "ui/AuthorTexts.h"
+#include "forms/AuthorTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <QPlainTextEdit>
 
 #include <vector>
@@ -18,15 +17,6 @@ namespace runovnik {
 namespace {
 
 constexpr QSize kClientSize = ClientSizeOf(kHelpWindow);
-
-QString HelpText()
-{
-    QStringList lines;
-    for (std::string_view line : kHelpText)
-        lines << ToQString(line);
-    lines << ToQString(kHelpClosingLine) + Author().Email;
-    return lines.join(u'\n');
-}
 
 } // namespace
 
@@ -42,7 +32,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     QWidget* client = MakeClientArea(this, &TForm3::FormPaint);
     const std::vector<QWidget*> controls = MakeControls(client, kHelpControls);
     auto* memo = ControlNamed<QPlainTextEdit>(controls, kHelpControls, "Memo1");
-    memo->setPlainText(HelpText());
+    memo->setPlainText(ToQString(HelpText(AuthorOfBuild())));
     auto* zpet = ControlNamed<QPushButton>(controls, kHelpControls, "Button1");
     connect(zpet, &QPushButton::clicked, this, &QDialog::accept);
     SetTabOrder(*this, kHelpTabOrder);

@@ -1,12 +1,15 @@
 #include "web/page/PageWindow.h"
 
 #include "forms/AboutWindowDesign.h"
+#include "forms/AuthorTexts.h"
 #include "forms/HelpWindowDesign.h"
 #include "forms/MainWindowDesign.h"
 #include "forms/ModifierWindowDesign.h"
 #include "forms/TraitsWindowDesign.h"
 #include "modifiers/ModifierCatalogue.h"
 #include "sheet/FormulaCatalogue.h"
+
+#include <algorithm>
 
 namespace runovnik::web {
 
@@ -29,13 +32,6 @@ std::vector<PageArea> WholeWindow()
     return {{"window", {0, 0, kEverywhere, kEverywhere}}};
 }
 
-// The group's address without its scheme, as the link shows it.
-std::string WithoutScheme(std::string_view address)
-{
-    const std::size_t scheme = address.find("://");
-    return std::string(scheme == std::string_view::npos ? address : address.substr(scheme + 3));
-}
-
 } // namespace
 
 std::vector<PageWindow> PageWindows()
@@ -51,8 +47,7 @@ std::vector<PageWindow> PageWindows()
     windows.push_back({&kMainWindow, kMainControls, kMainTabOrder, kMainAccessibleTexts,
                        {std::begin(kMainLines), std::end(kMainLines)}, mainMenus, kMainAreas, {}, {}, {}});
 
-    const std::string author = std::string(RUNOVNIK_AUTHOR_NAME) + " \"" + RUNOVNIK_AUTHOR_NICKNAME + "\", "
-                               + RUNOVNIK_AUTHOR_EMAIL;
+    const AuthorDetails& author = AuthorOfBuild();
     windows.push_back({&kAboutWindow,
                        kAboutControls,
                        kAboutTabOrder,
@@ -60,14 +55,19 @@ std::vector<PageWindow> PageWindows()
                        {},
                        {},
                        WholeWindow(),
-                       {{"Label4", author},
-                        {"Label13", std::string(RUNOVNIK_THANKED) + ":  Za rady o programování"},
-                        {"Label12", WithoutScheme(RUNOVNIK_GROUP_URL)}},
-                       RUNOVNIK_GROUP_URL,
+                       {{"Label4", AuthorLine(author)},
+                        {"Label13", ThanksLine(author)},
+                        {"Label12", std::string(WithoutScheme(author.GroupUrl))}},
+                       author.GroupUrl,
                        {}});
 
-    std::vector<std::string> help(std::begin(kHelpText), std::end(kHelpText));
-    help.push_back(std::string(kHelpClosingLine) + RUNOVNIK_AUTHOR_EMAIL);
+    std::vector<std::string> help;
+    const std::string helpText = HelpText(author);
+    for (std::size_t start = 0; start <= helpText.size();) {
+        const std::size_t end = std::min(helpText.find('\n', start), helpText.size());
+        help.push_back(helpText.substr(start, end - start));
+        start = end + 1;
+    }
     windows.push_back({&kHelpWindow, kHelpControls, kHelpTabOrder, kHelpAccessibleTexts,
                        {std::begin(kHelpLines), std::end(kHelpLines)}, {}, WholeWindow(), {}, {}, help});
 
