@@ -63,3 +63,12 @@ after(() => context?.close());
 test('one request from the formula to "Smaž vše", in Chromium', async () => {
   await endToEnd(await openPage(context));
 });
+
+test('the same request in Firefox, over WebDriver BiDi', async () => {
+  const firefox = await start({ browser: 'firefox' });
+  try {
+    await endToEnd(await openPage(firefox));
+  } finally {
+    await firefox.close();
+  }
+});
