@@ -50,6 +50,7 @@ public:
     [[nodiscard]] constexpr std::string_view View() const { return {chars_.data(), length_}; }
     friend constexpr bool operator==(const ControlName& a, const ControlName& b) { return a.View() == b.View(); }
     friend constexpr bool operator==(const ControlName& a, std::string_view b) { return a.View() == b; }
+    friend constexpr bool operator==(const ControlName& a, const char* b) { return a.View() == b; }
 
 private:
     constexpr void Append(std::string_view text)

@@ -1,0 +1,102 @@
+#include "forms/Spoken.h"
+
+#include "forms/MainWindowDesign.h"
+#include "forms/ModifierWindowDesign.h"
+#include "modifiers/ModifierCatalogue.h"
+#include "sheet/FormulaCatalogue.h"
+
+#include <array>
+#include <cstddef>
+
+namespace runovnik {
+
+namespace {
+
+// A cell said after its accessible name, the way its caption reads ("Poloměr 2").
+SpokenValue WithItsName(std::span<const AccessibleText> texts, ControlName control)
+{
+    for (const AccessibleText& text : texts)
+        if (text.Control == control)
+            return {text.Name, control};
+    return {{}, control};
+}
+
+// The cells each converter button writes, as the window shows them.
+struct ConverterWrites {
+    int Button;
+    std::array<int, 6> Edits; // 0 ends the list
+};
+
+constexpr ConverterWrites kConverterWrites[] = {
+    {19, {12}}, {20, {11}}, {21, {14}}, {22, {13}}, {23, {21, 20, 19, 18, 17, 16}}, {24, {15}},
+};
+
+std::vector<SpokenValue> MainSpokenAfter(std::string_view control)
+{
+    const SpokenValue difficulty{"náročnost", "Label15"};
+    const SpokenValue sphere{"sféra", "Label17"};
+    for (const RowControls& row : kRowControls)
+        if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
+            return {WithItsName(kMainAccessibleTexts, {"Edit", row.ValueEdit}), difficulty, sphere};
+    for (const ConverterWrites& button : kConverterWrites) {
+        if (!(ControlName("Button", button.Button) == control))
+            continue;
+        std::vector<SpokenValue> written;
+        for (int edit : button.Edits)
+            if (edit != 0)
+                written.push_back(WithItsName(kMainAccessibleTexts, {"Edit", edit}));
+        return written;
+    }
+    for (const FormulaEntry& entry : FormulaCatalogue)
+        if (entry.MenuItem == control)
+            return {{{}, "Label1"}, difficulty, sphere};
+    return {};
+}
+
+std::vector<SpokenValue> ModifierSpokenAfter(std::string_view control)
+{
+    const SpokenValue own{"náročnost", "Label18"};
+    const SpokenValue total{"celková náročnost", "Label23"};
+    const SpokenValue sphere{"celková sféra", "Label24"};
+    const auto after = [&](const SpokenValue& first) { return std::vector<SpokenValue>{first, own, total, sphere}; };
+    for (const ModifierRowControls& row : kModifierRowControls)
+        if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
+            return after(WithItsName(kModifierAccessibleTexts, {"Edit", row.ValueEdit}));
+    for (std::size_t box = 1; box <= kBarrierBoxes; ++box)
+        if (ControlName("CheckBox", static_cast<int>(box)) == control)
+            return {own, total, sphere};
+    for (const ModifierEntry& entry : ModifierCatalogue)
+        if (entry.MenuItem == control)
+            return after({{}, "Label1"});
+    return {};
+}
+
+} // namespace
+
+std::vector<SpokenValue> SpokenAfter(std::string_view window, std::string_view control)
+{
+    if (window == kMainWindow.Name)
+        return MainSpokenAfter(control);
+    if (window == kModifierWindow.Name)
+        return ModifierSpokenAfter(control);
+    return {};
+}
+
+std::string Sentence(std::span<const SpokenText> parts)
+{
+    std::string sentence;
+    for (const SpokenText& part : parts) {
+        if (part.Value.empty())
+            continue;
+        if (!sentence.empty())
+            sentence += ", ";
+        if (!part.Name.empty()) {
+            sentence += part.Name;
+            sentence += ' ';
+        }
+        sentence += part.Value;
+    }
+    return sentence;
+}
+
+} // namespace runovnik
