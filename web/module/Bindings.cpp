@@ -1,82 +1,74 @@
-// The page's way into the rules: one session, events in by the controls'
-// names, and back what the page is to show, as plain JavaScript objects.
-#include "web/module/WebSession.h"
+// The page's way into the rules: the program's session, events in by the
+// controls' names, and back what the page is to change, as plain JavaScript.
+#include "forms/Session.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using emscripten::val;
-using runovnik::web::SessionView;
-using runovnik::web::WebSession;
 
-val FlagsOf(const std::vector<runovnik::web::ControlFlag>& flags)
-{
-    val list = val::array();
-    for (const auto& flag : flags) {
-        val item = val::object();
-        item.set("form", flag.Form);
-        item.set("name", flag.Name);
-        item.set("on", flag.On);
-        list.call<void>("push", item);
-    }
-    return list;
-}
-
-val ToJs(const SessionView& view)
-{
-    val texts = val::array();
-    for (const auto& text : view.Texts) {
-        val item = val::object();
-        item.set("form", text.Form);
-        item.set("name", text.Name);
-        item.set("text", text.Text);
-        texts.call<void>("push", item);
-    }
-    val appended = val::array();
-    for (const auto& line : view.Log.Appended)
-        appended.call<void>("push", line);
-    val log = val::object();
-    log.set("cleared", view.Log.Cleared);
-    log.set("appended", appended);
-
-    val result = val::object();
-    result.set("texts", texts);
-    result.set("enabled", FlagsOf(view.Enabled));
-    result.set("ticked", FlagsOf(view.Ticked));
-    result.set("log", log);
-    result.set("opens", view.Opens);
-    result.set("closes", view.Closes);
-    result.set("sentence", view.Sentence);
-    result.set("error", view.Error);
-    return result;
-}
-
-class Session {
+class Page {
 public:
-    val Click(const std::string& form, const std::string& name) { return ToJs(session_.Click(form, name)); }
-    void SetText(const std::string& form, const std::string& name, const std::string& text)
+    val Click(const std::string& window, const std::string& control) { return Answer(session_.Click(window, control)); }
+    val Type(const std::string& window, const std::string& control, const std::string& text)
     {
-        session_.SetText(form, name, text);
+        return Answer(session_.Type(window, control, text));
     }
-    val Closed(const std::string& form) { return ToJs(session_.Closed(form)); }
-    val View() { return ToJs(session_.View()); }
+    val Close(const std::string& window) { return Answer(session_.Close(window)); }
+    // Everything, as at the page's first look.
+    val View()
+    {
+        shown_.clear();
+        return Answer({});
+    }
     void SetDecimalSeparator(const std::string& separator) { session_.SetDecimalSeparator(separator); }
 
 private:
-    WebSession session_;
+    // The outcome, and of the snapshot only what changed since the page last saw it.
+    val Answer(const runovnik::Outcome& outcome)
+    {
+        std::vector<std::pair<std::string, std::string>> now = session_.Snapshot();
+        val changes = val::array();
+        for (std::size_t i = 0; i < now.size(); ++i)
+            if (i >= shown_.size() || shown_[i] != now[i]) {
+                val change = val::array();
+                change.call<void>("push", now[i].first);
+                change.call<void>("push", now[i].second);
+                changes.call<void>("push", change);
+            }
+        shown_ = std::move(now);
+
+        val errors = val::array();
+        for (const std::string& error : outcome.Errors)
+            errors.call<void>("push", error);
+        val answer = val::object();
+        answer.set("changes", changes);
+        answer.set("errors", errors);
+        answer.set("sentence", outcome.Sentence);
+        answer.set("opened", outcome.Opened);
+        answer.set("closed", outcome.Closed);
+        return answer;
+    }
+
+    runovnik::Session session_;
+    std::vector<std::pair<std::string, std::string>> shown_;
 };
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(runovnik)
 {
-    emscripten::class_<Session>("Session")
+    emscripten::class_<Page>("Page")
         .constructor<>()
-        .function("click", &Session::Click)
-        .function("setText", &Session::SetText)
-        .function("closed", &Session::Closed)
-        .function("view", &Session::View)
-        .function("setDecimalSeparator", &Session::SetDecimalSeparator);
+        .function("click", &Page::Click)
+        .function("type", &Page::Type)
+        .function("close", &Page::Close)
+        .function("view", &Page::View)
+        .function("setDecimalSeparator", &Page::SetDecimalSeparator);
 }

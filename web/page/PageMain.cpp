@@ -1,7 +1,8 @@
 // Writes the web edition's page from the windows' designs: index.html with
 // every window's controls, and layout.css with their places. The page is
 // drawn from these alone, before its script and module arrive.
-#include "web/module/WebSession.h"
+#include "forms/AuthorTexts.h"
+#include "forms/Session.h"
 #include "web/page/PageWindow.h"
 
 #include <cstdio>
@@ -66,10 +67,13 @@ int main(int argc, char** argv)
 
     std::string html = head;
     std::string css;
-    runovnik::web::WebSession session;
-    const runovnik::web::SessionView start = session.View();
+    const runovnik::Session session;
+    runovnik::web::StartState start;
+    for (auto& [key, value] : session.Snapshot())
+        start.emplace(std::move(key), std::move(value));
+    const std::string_view link = runovnik::AuthorOfBuild().GroupUrl;
     for (const runovnik::web::PageWindow& window : runovnik::web::PageWindows()) {
-        html += runovnik::web::WindowMarkup(window, start);
+        html += runovnik::web::WindowMarkup(window, start, link);
         css += runovnik::web::WindowLayout(window);
     }
     html += kTail;

@@ -22,7 +22,7 @@ constexpr int kLineSpread = 12;
 AreaOrder OrderArea(const PageWindow& window, std::size_t area)
 {
     std::vector<const ControlDesign*> controls;
-    for (const ControlDesign& control : window.Controls) {
+    for (const ControlDesign& control : window.Entry->Controls) {
         const auto home = std::ranges::find_if(window.Areas, [&](const PageArea& a) { return Inside(a.Region, control); });
         if (home != window.Areas.end() && static_cast<std::size_t>(home - window.Areas.begin()) == area)
             controls.push_back(&control);
@@ -51,9 +51,10 @@ AreaOrder OrderArea(const PageWindow& window, std::size_t area)
             order.LineEnds.push_back(cssOrder++);
     }
 
-    const auto tabPlace = [&window](const ControlDesign* c) {
-        const auto found = std::ranges::find(window.TabOrder, c->Name);
-        return found == window.TabOrder.end() ? -1 : static_cast<int>(found - window.TabOrder.begin());
+    const auto tabOrder = window.Entry->TabOrder;
+    const auto tabPlace = [&tabOrder](const ControlDesign* c) {
+        const auto found = std::ranges::find(tabOrder, c->Name);
+        return found == tabOrder.end() ? -1 : static_cast<int>(found - tabOrder.begin());
     };
     std::vector<const ControlDesign*> tabbed;
     std::vector<const ControlDesign*> others;

@@ -27,13 +27,14 @@ bool KeepsWidth(const ControlDesign& control)
 
 std::string WindowLayout(const PageWindow& window)
 {
-    const std::string_view form = window.Window->Name;
-    const Size client = window.Window->Client;
+    const WindowDesign& design = *window.Entry->Window;
+    const std::string_view form = design.Name;
+    const Size client = design.Client;
     std::string css;
     css += "#" + std::string(form) + " { --client-width: " + std::to_string(client.Width)
            + "; --client-height: " + std::to_string(client.Height)
-           + "; --font: " + std::to_string(window.Window->FontPixelHeight) + "; }\n";
-    for (const ControlDesign& control : window.Controls) {
+           + "; --font: " + std::to_string(design.FontPixelHeight) + "; }\n";
+    for (const ControlDesign& control : window.Entry->Controls) {
         const Box& box = control.Place;
         css += Selector(form, control.Name.View()) + " { left: " + Scaled(box.Left) + "; top: " + Scaled(box.Top);
         if (KeepsWidth(control))

@@ -20,8 +20,8 @@ constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNO
 
 class Writer {
 public:
-    Writer(const PageWindow& window, const SessionView& start)
-        : window_(window), form_(window.Window->Name), start_(start)
+    Writer(const PageWindow& window, const StartState& start, std::string_view link)
+        : window_(window), form_(window.Entry->Window->Name), start_(start), link_(link)
     {
     }
 
@@ -29,6 +29,7 @@ public:
 
 private:
     void Menubar();
+    void MenuItem(const MenuItemDesign& item);
     void Area(const PageArea& area, std::size_t index);
     void Control(const ControlDesign& control);
     void Rules();
@@ -42,14 +43,16 @@ private:
 
     const PageWindow& window_;
     std::string_view form_;
-    const SessionView& start_;
+    const StartState& start_;
+    std::string_view link_;
     std::string out_;
 };
 
 const AccessibleText* Writer::TextOf(std::string_view name) const
 {
-    const auto found = std::ranges::find(window_.Texts, name, &AccessibleText::Control);
-    return found == window_.Texts.end() ? nullptr : &*found;
+    const auto texts = window_.Entry->Accessible;
+    const auto found = std::ranges::find(texts, name, &AccessibleText::Control);
+    return found == texts.end() ? nullptr : &*found;
 }
 
 std::string Writer::AccessibleAttributes(std::string_view name, std::string_view caption) const
@@ -73,33 +76,27 @@ std::string Writer::AccessibleAttributes(std::string_view name, std::string_view
 
 bool Writer::EnabledAtStart(std::string_view name, bool designed) const
 {
-    for (const ControlFlag& flag : start_.Enabled)
-        if (flag.Form == form_ && flag.Name == name)
-            return flag.On;
-    return designed;
+    const auto found = start_.find(std::string(form_) + "." + std::string(name) + ":enabled");
+    return found == start_.end() ? designed : found->second == "on";
 }
 
 std::optional<std::string> Writer::TextAtStart(std::string_view name) const
 {
-    for (const ControlText& text : start_.Texts)
-        if (text.Form == form_ && text.Name == name)
-            return text.Text;
-    return std::nullopt;
+    const auto found = start_.find(std::string(form_) + "." + std::string(name));
+    if (found == start_.end())
+        return std::nullopt;
+    return found->second;
 }
 
 std::string Writer::CaptionOf(const ControlDesign& control) const
 {
-    if (auto text = TextAtStart(control.Name.View()))
-        return *text;
-    const auto filled = std::ranges::find(window_.FilledTexts, control.Name.View(),
-                                          [](const auto& pair) { return pair.first; });
-    return filled != window_.FilledTexts.end() ? filled->second : std::string(control.Caption);
+    return TextAtStart(control.Name.View()).value_or(std::string(control.Caption));
 }
 
 std::string Writer::Window()
 {
     const bool main = form_ == "Form1";
-    const std::string caption = Escaped(window_.Window->Title);
+    const std::string caption = Escaped(window_.Entry->Window->Title);
     if (main) {
         out_ += "<main id=\"Form1\" class=\"window\" data-form=\"Form1\" aria-labelledby=\"Form1-caption\">\n";
         out_ += "<h1 id=\"Form1-caption\" class=\"caption\">" + caption + "</h1>\n";
@@ -120,33 +117,31 @@ std::string Writer::Window()
     return std::move(out_);
 }
 
+void Writer::MenuItem(const MenuItemDesign& item)
+{
+    const bool enabled = EnabledAtStart(item.Name.View(), true);
+    out_ += "<button type=\"button\" role=\"menuitem\" id=\"" + Id(item.Name.View()) + "\" data-name=\""
+            + Escaped(item.Name.View()) + "\"" + (enabled ? "" : " aria-disabled=\"true\"") + " tabindex=\"-1\">"
+            + Escaped(item.Caption) + "</button>\n";
+}
+
 void Writer::Menubar()
 {
-    if (window_.Menus.empty())
+    if (!window_.Menu)
         return;
-    out_ += "<div role=\"menubar\" class=\"menubar\" aria-label=\"Nabídka\">\n";
-    for (const PageMenu& menu : window_.Menus) {
-        const std::string id = Id(menu.Item.Name.View());
-        const std::string caption = Escaped(menu.Item.Caption);
-        if (menu.Items.empty()) {
-            const bool enabled = EnabledAtStart(menu.Item.Name.View(), true);
-            out_ += "<button type=\"button\" role=\"menuitem\" id=\"" + id + "\" data-name=\""
-                    + Escaped(menu.Item.Name.View()) + "\"" + (enabled ? "" : " aria-disabled=\"true\"")
-                    + " tabindex=\"-1\">" + caption + "</button>\n";
-            continue;
-        }
-        out_ += "<div role=\"none\" class=\"submenu\"><button type=\"button\" role=\"menuitem\" id=\"" + id
-                + "\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + id
-                + "-items\" tabindex=\"-1\">" + caption + "</button>\n";
-        out_ += "<div role=\"menu\" id=\"" + id + "-items\" class=\"menu\" aria-label=\"" + caption + "\" hidden>\n";
-        for (const MenuItemDesign& item : menu.Items) {
-            const bool enabled = EnabledAtStart(item.Name.View(), true);
-            out_ += "<button type=\"button\" role=\"menuitem\" id=\"" + Id(item.Name.View()) + "\" data-name=\""
-                    + Escaped(item.Name.View()) + "\"" + (enabled ? "" : " aria-disabled=\"true\"")
-                    + " tabindex=\"-1\">" + Escaped(item.Caption) + "</button>\n";
-        }
-        out_ += "</div></div>\n";
-    }
+    const MenuDesign& menu = *window_.Menu;
+    const std::string id = Id(menu.Submenu.Name.View());
+    const std::string caption = Escaped(menu.Submenu.Caption);
+    out_ += "<div role=\"menubar\" id=\"" + Id(menu.Bar) + "\" class=\"menubar\" aria-label=\"Nabídka\">\n";
+    out_ += "<div role=\"none\" class=\"submenu\"><button type=\"button\" role=\"menuitem\" id=\"" + id
+            + "\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + id + "-items\" tabindex=\"-1\">"
+            + caption + "</button>\n";
+    out_ += "<div role=\"menu\" id=\"" + id + "-items\" class=\"menu\" aria-label=\"" + caption + "\" hidden>\n";
+    for (const MenuItemDesign& item : menu.Items)
+        MenuItem(item);
+    out_ += "</div></div>\n";
+    for (const MenuItemDesign& command : menu.Commands)
+        MenuItem(command);
     out_ += "</div>\n";
 }
 
@@ -169,7 +164,8 @@ void Writer::Control(const ControlDesign& control)
     const std::string caption = Escaped(CaptionOf(control));
     const std::string accessible = AccessibleAttributes(name, control.Caption);
     const std::string disabled = EnabledAtStart(name, control.Enabled) ? "" : " disabled";
-    const bool first = !window_.TabOrder.empty() && window_.TabOrder.front() == name && form_ != "Form1";
+    const auto tabOrder = window_.Entry->TabOrder;
+    const bool first = !tabOrder.empty() && tabOrder.front() == name && form_ != "Form1";
     const std::string autofocus = first ? " autofocus" : "";
     const std::string face = control.Font.Face == FontFace::Blackletter ? " blackletter" : "";
     switch (control.Kind) {
@@ -194,17 +190,13 @@ void Writer::Control(const ControlDesign& control)
         out_ += "<span class=\"control check\"" + place + "><input type=\"checkbox\" id=\"" + id + "\"" + accessible
                 + disabled + autofocus + "><label for=\"" + id + "\">" + caption + "</label></span>\n";
         break;
-    case ControlKind::Memo: {
-        std::string text;
-        for (const std::string& line : window_.MemoLines)
-            text += (text.empty() ? "" : "\n") + Escaped(line);
+    case ControlKind::Memo:
         out_ += "<textarea id=\"" + id + "\" class=\"control memo\"" + place + accessible + autofocus
-                + " spellcheck=\"false\">" + text + "</textarea>\n";
+                + " spellcheck=\"false\">" + caption + "</textarea>\n";
         break;
-    }
     case ControlKind::Link:
         out_ += "<a id=\"" + id + "\" class=\"control link\"" + place + accessible + " href=\""
-                + Escaped(window_.LinkAddress) + "\" target=\"_blank\" rel=\"noopener\">" + caption + "</a>\n";
+                + Escaped(link_) + "\" target=\"_blank\" rel=\"noopener\">" + caption + "</a>\n";
         break;
     case ControlKind::Monogram:
         out_ += "<span id=\"" + id + "\" class=\"control monogram" + face + "\"" + place
@@ -215,12 +207,12 @@ void Writer::Control(const ControlDesign& control)
 
 void Writer::Rules()
 {
-    if (window_.Lines.empty())
+    if (window_.Entry->Lines.empty())
         return;
-    const Size client = window_.Window->Client;
+    const Size client = window_.Entry->Window->Client;
     out_ += "<svg class=\"rules\" viewBox=\"0 0 " + std::to_string(client.Width) + " " + std::to_string(client.Height)
             + "\" preserveAspectRatio=\"none\" aria-hidden=\"true\">";
-    for (const LineDesign& line : window_.Lines)
+    for (const LineDesign& line : window_.Entry->Lines)
         out_ += "<line x1=\"" + std::to_string(line.From.X) + "\" y1=\"" + std::to_string(line.From.Y) + "\" x2=\""
                 + std::to_string(line.To.X) + "\" y2=\"" + std::to_string(line.To.Y) + "\" stroke-width=\""
                 + std::to_string(line.Width) + "\"/>";
@@ -229,9 +221,9 @@ void Writer::Rules()
 
 } // namespace
 
-std::string WindowMarkup(const PageWindow& window, const SessionView& start)
+std::string WindowMarkup(const PageWindow& window, const StartState& start, std::string_view link)
 {
-    return Writer(window, start).Window();
+    return Writer(window, start, link).Window();
 }
 
 } // namespace runovnik::web

@@ -8,26 +8,14 @@ const formOf = (node) => node.closest('[data-form]')?.dataset.form;
 const nameOf = (node) => node.closest('[data-name]')?.dataset.name;
 
 const module = await RunovnikModule();
-const session = new module.Session();
+const session = new module.Page();
 const openers = [];
+const errors = [];
 let spokenBefore = '';
-let logHasLines = false;
 
 function decimalSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
-}
-
-function applyLog(log) {
-  const memo = document.getElementById('Memo1');
-  if (log.cleared) {
-    memo.value = '';
-    logHasLines = false;
-  }
-  for (const line of log.appended) {
-    memo.value += (logHasLines || memo.value !== '' ? '\n' : '') + line;
-    logHasLines = true;
-  }
 }
 
 function say(sentence) {
@@ -57,9 +45,11 @@ function hide(form) {
   if (opener?.isConnected) opener.focus();
 }
 
-function showError(message) {
+// One box at a time; a second failure of the same event waits for the first "OK".
+function showNextError() {
   const box = document.getElementById('ErrorBox');
-  document.getElementById('ErrorBox-text').textContent = message;
+  if (box.open || errors.length === 0) return;
+  document.getElementById('ErrorBox-text').textContent = errors.shift();
   openers.push(document.activeElement);
   box.showModal();
   document.getElementById('ErrorBox-OK').focus();
@@ -69,37 +59,41 @@ function closeError() {
   document.getElementById('ErrorBox').close();
   const opener = openers.pop();
   if (opener?.isConnected) opener.focus();
+  showNextError();
 }
 
-function apply(view) {
-  for (const { form, name, text } of view.texts) {
-    const node = element(form, name);
-    if (!node) continue;
-    if (node instanceof HTMLInputElement || node instanceof HTMLOutputElement) {
-      if (node.value !== text) node.value = text;
-    } else if (node.textContent !== text) {
-      node.textContent = text;
-    }
-  }
-  for (const { form, name, on } of view.enabled) {
-    const node = element(form, name);
-    if (!node) continue;
+// "Form1.Label15" is a text, "Form1.Button6:enabled" and "Form4.CheckBox1:checked" flags.
+function change(key, value) {
+  const [control, aspect] = key.split(':');
+  const dot = control.indexOf('.');
+  if (dot < 0) return;
+  const node = element(control.slice(0, dot), control.slice(dot + 1));
+  if (!node) return;
+  if (aspect === 'enabled') {
     if (node.getAttribute('role') === 'menuitem') {
-      if (on) node.removeAttribute('aria-disabled');
+      if (value === 'on') node.removeAttribute('aria-disabled');
       else node.setAttribute('aria-disabled', 'true');
     } else {
-      node.disabled = !on;
+      node.disabled = value !== 'on';
+    }
+  } else if (aspect === 'checked') {
+    node.checked = value === 'on';
+  } else if (aspect === undefined) {
+    if ('value' in node && !(node instanceof HTMLButtonElement)) {
+      if (node.value !== value) node.value = value;
+    } else if (node.textContent !== value) {
+      node.textContent = value;
     }
   }
-  for (const { form, name, on } of view.ticked) {
-    const node = element(form, name);
-    if (node) node.checked = on;
-  }
-  applyLog(view.log);
-  if (view.closes) hide(view.closes);
-  if (view.opens) show(view.opens);
-  if (view.error) showError(view.error);
-  else say(view.sentence);
+}
+
+function apply(answer) {
+  for (const [key, value] of answer.changes) change(key, value);
+  if (answer.closed) hide(answer.closed);
+  if (answer.opened) show(answer.opened);
+  errors.push(...answer.errors);
+  if (answer.errors.length > 0) showNextError();
+  else say(answer.sentence);
 }
 
 // Menus: a bar of items, a submenu opened under its item.
@@ -182,7 +176,7 @@ function onClick(event) {
   }
   const closebox = target.closest('[data-closebox]');
   if (closebox) {
-    apply(session.closed(formOf(closebox)));
+    apply(session.close(formOf(closebox)));
     return;
   }
   const item = target.closest('[role=menuitem]');
@@ -201,7 +195,8 @@ function onChange(event) {
 
 function onInput(event) {
   const edit = event.target;
-  if (edit instanceof HTMLInputElement && edit.type === 'text') session.setText(formOf(edit), nameOf(edit), edit.value);
+  if ((edit instanceof HTMLInputElement && edit.type === 'text') || edit instanceof HTMLTextAreaElement)
+    apply(session.type(formOf(edit), nameOf(edit), edit.value));
 }
 
 for (const bar of document.querySelectorAll('[role=menubar]')) {
@@ -212,7 +207,7 @@ for (const dialog of document.querySelectorAll('dialog[data-form]')) {
   // Escape closes the window as its close box does.
   dialog.addEventListener('cancel', (event) => {
     event.preventDefault();
-    apply(session.closed(dialog.dataset.form));
+    apply(session.close(dialog.dataset.form));
   });
 }
 document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
