@@ -6,6 +6,9 @@ if(NOT EMSCRIPTEN_ROOT_PATH)
   execute_process(COMMAND ${RUNOVNIK_EM_CONFIG} EMSCRIPTEN_ROOT
     OUTPUT_VARIABLE EMSCRIPTEN_ROOT_PATH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endif()
+# Emscripten's own file calls the machine "x86" unless told otherwise, which
+# would pass it off as one with the x87 format.
+set(EMSCRIPTEN_SYSTEM_PROCESSOR wasm32)
 include(${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake)
 
 # The rules report their errors as exceptions; emscripten turns catching them
