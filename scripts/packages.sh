@@ -19,3 +19,5 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 # program under a headless Wayland compositor and on X11 to read what its
 # windows tell the desktop.
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
+# The reference for the converter's logarithm and decimal reading.
+TEST_PACKAGES+=(libmpfr-dev)
