@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cfloat>
 #include <string>
 
 namespace runovnik {
@@ -28,16 +27,16 @@ BENCHMARK_CAPTURE(ParseText, Short, std::string("1,12"));
 BENCHMARK_CAPTURE(ParseText, LargestDouble, std::string("1,7976931348623158e308"));
 BENCHMARK_CAPTURE(ParseText, Denormal, std::string("1e-4940"));
 
-void FormatValue(benchmark::State& state, long double value)
+void FormatValue(benchmark::State& state, Extended value)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(FormatAmount(value, ","));
 }
-BENCHMARK_CAPTURE(FormatValue, Hundredths, 1.12L);
-BENCHMARK_CAPTURE(FormatValue, FifteenDigits, 995077888727320.0L);
+BENCHMARK_CAPTURE(FormatValue, Hundredths, Extended::FromBits(false, 0x3fff, 0x8f5c28f5c28f5c29));
+BENCHMARK_CAPTURE(FormatValue, FifteenDigits, Extended::FromInt64(995077888727320));
 // Next to a tie the digits are decided on the whole expansion.
-BENCHMARK_CAPTURE(FormatValue, Tie, 1000000000000005.0L);
-BENCHMARK_CAPTURE(FormatValue, DenormalTie, LDBL_TRUE_MIN * 5);
+BENCHMARK_CAPTURE(FormatValue, Tie, Extended::FromInt64(1000000000000005));
+BENCHMARK_CAPTURE(FormatValue, DenormalTie, Extended::FromBits(false, 0, 5));
 
 using Operation = void (*)(ConverterCells&, std::string_view);
 

@@ -20,11 +20,10 @@ cmake -S . -B build/web-host -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_UI=OFF
   -DRUNOVNIK_WEB=ON -DRUNOVNIK_WERROR="$werror" >/dev/null
 cmake --build build/web-host --target runovnik_page --parallel "$jobs"
 
-# The rules as WebAssembly. em++ finds its own node modules through NODE_PATH
-# when node is not Debian's.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build/web-wasm -DCMAKE_BUILD_TYPE=Release -DRUNOVNIK_UI=OFF -DRUNOVNIK_TESTS=OFF \
-  -DRUNOVNIK_HARDENING=OFF -DRUNOVNIK_WEB=ON -DRUNOVNIK_WERROR="$werror" >/dev/null
+# The rules as WebAssembly, small rather than fast: a click costs microseconds.
+cmake -S . -B build/web-wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DRUNOVNIK_UI=OFF -DRUNOVNIK_TESTS=OFF -DRUNOVNIK_WEB=ON \
+  -DRUNOVNIK_WERROR="$werror" >/dev/null
 cmake --build build/web-wasm --target runovnik_web --parallel "$jobs"
 
 rm -rf "${out:?}"/*

@@ -6,6 +6,9 @@ BUILD_PACKAGES+=(librsvg2-bin)
 # Qt's own words (context menus, standard buttons) under a Czech locale, read at run time.
 BUILD_PACKAGES+=(qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
+# The rules' tests built for arm64 and run under qemu, and for WebAssembly and
+# run under node; both build GoogleTest from its sources.
+CROSS_PACKAGES=(cmake make googletest g++-aarch64-linux-gnu qemu-user-static emscripten)
 # Sanitizers, fuzzing and static analysis.
 TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
 # The start-up benchmark under a private X server, and callgrind's counts.
@@ -16,6 +19,8 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 # program under a headless Wayland compositor and on X11 to read what its
 # windows tell the desktop.
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
+# The reference for the converter's logarithm and decimal reading.
+TEST_PACKAGES+=(libmpfr-dev)
 # The web edition: the rules compiled to WebAssembly, its fonts made into
 # WOFF2, its icons drawn, and the browsers its tests drive. npm comes with
 # some builds of nodejs and as a package of its own with Debian's.
