@@ -10,7 +10,7 @@ bash scripts/ensure-packages.sh "${TEST_PACKAGES[@]}"
 
 export RUNOVNIK_WERROR=OFF
 [[ ${CI:-} == true ]] && RUNOVNIK_WERROR=ON
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_WERROR="$RUNOVNIK_WERROR" -DRUNOVNIK_BENCH=ON
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_WERROR="$RUNOVNIK_WERROR" -DRUNOVNIK_BENCH=ON -DRUNOVNIK_WEB=ON
 cmake --build build/test --parallel "$(nproc)"
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
 [[ ${1:-} == --quick ]] && exit 0
