@@ -80,6 +80,30 @@ test('Tab follows the design\'s order over the enabled controls', async () => {
   await page.close();
 });
 
+test('Tab follows the design\'s order in the modifier and the traits window', async () => {
+  const page = await openPage(context);
+  await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
+  const tabs = async (count) => {
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 1; i < count; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    return order;
+  };
+  await click(page, 'Form1', 'Button25');
+  await menu(page, 'Form4', 'Modifiktor1', 'Mask');
+  await click(page, 'Form4', 'CheckBox2');
+  await page.focus('#Form4-Button1');
+  assert.deepEqual(await tabs(5), ['Form4-Button1', 'Form4-Button2', 'Form4-Button24', 'Form4-CheckBox1',
+    'Form4-CheckBox2']);
+  await click(page, 'Form4', 'Button1');
+  await menu(page, 'Form1', null, 'Rysy1');
+  assert.deepEqual(await tabs(5), ['Form5-Button1', 'Form5-Button2', 'Form5-CheckBox1', 'Form5-CheckBox2',
+    'Form5-CheckBox3']);
+  await page.close();
+});
+
 test('the menu bar works from the keyboard', async () => {
   const page = await openPage(context);
   await page.focus('#Npovda1');
