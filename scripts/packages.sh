@@ -9,6 +9,7 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbe
 # The rules' tests built for arm64 and run under qemu, and for WebAssembly and
 # run under node; both build GoogleTest from its sources.
 CROSS_PACKAGES=(cmake make googletest g++-aarch64-linux-gnu qemu-user-static emscripten)
+TEST_PACKAGES+=("${CROSS_PACKAGES[@]}")
 # Sanitizers, fuzzing and static analysis.
 TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
 # The start-up benchmark under a private X server, and callgrind's counts.
