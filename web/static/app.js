@@ -221,7 +221,10 @@ document.addEventListener('keydown', onMenuKey);
 
 session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
-apply(session.view());
+// The markup already shows the rules' start; only what was typed before the module came is news to them.
+for (const edit of document.querySelectorAll('#Form1 :is(input[type=text], textarea):not(:disabled)'))
+  if (edit.value !== '') apply(session.type('Form1', nameOf(edit), edit.value));
 document.documentElement.dataset.ready = 'true';
+performance.mark('runovnik-ready');
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
