@@ -252,9 +252,8 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     return lower;
 }
 
-} // namespace
-
-Extended Log(Extended x)
+// The special cases, or the argument ready for the series.
+std::optional<Extended> Special(Extended x)
 {
     if (x.IsNaN() || (x.Negative() && !x.IsZero()))
         return Extended::NaN();
@@ -263,8 +262,12 @@ Extended Log(Extended x)
     if (x.IsInfinite())
         return x;
     if (x == Extended::FromInt64(1))
-        return {};
+        return Extended();
+    return std::nullopt;
+}
 
+Reduced Reduce(Extended x)
+{
     std::uint64_t m = x.Significand();
     std::int64_t power2 = x.Exponent() == 0 ? 1 - Extended::kBias : x.Exponent() - Extended::kBias;
     const int zeros = std::countl_zero(m);
@@ -278,7 +281,16 @@ Extended Log(Extended x)
     const U128 one = U128{1} << 72;
     r.Below = z < one;
     r.Distance = r.Below ? one - z : z - one;
+    return r;
+}
 
+} // namespace
+
+Extended Log(Extended x)
+{
+    if (const auto special = Special(x))
+        return *special;
+    const Reduced r = Reduce(x);
     // ln of a rational other than 1 is never a midpoint, so some precision
     // always decides; a midpoint within 2^-1000 of an argument's logarithm
     // would take far more arguments than the format has.
@@ -286,6 +298,18 @@ Extended Log(Extended x)
         return *fast;
     if (const auto wide = LogAt<9>(r))
         return *wide;
+    return *LogAt<17>(r, true);
+}
+
+Extended LogAtLevel(Extended x, int level)
+{
+    if (const auto special = Special(x))
+        return *special;
+    const Reduced r = Reduce(x);
+    if (level == 0)
+        return *LogAt<4>(r, true);
+    if (level == 1)
+        return *LogAt<9>(r, true);
     return *LogAt<17>(r, true);
 }
 
