@@ -1,5 +1,6 @@
 #include "converter/ExtendedLog.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -98,10 +99,8 @@ Fixed<L> Whole(std::uint64_t value)
 template <std::size_t L>
 bool IsZero(const Fixed<L>& a)
 {
-    for (const std::uint64_t limb : a)
-        if (limb != 0)
-            return false;
-    return true;
+    // Not std::ranges: emscripten's C++ library has no range algorithms yet.
+    return std::all_of(a.begin(), a.end(), [](std::uint64_t limb) { return limb == 0; });
 }
 
 // ln(p / q) for small integers p > q > 0, from 2 atanh(s), s = (p-q)/(p+q):
@@ -190,14 +189,14 @@ Extended ToExtended(bool negative, const Fixed<L>& a)
 }
 
 struct Reduced {
-    std::int64_t Power2;       // x = m * 2^Power2, m in [1, 2)
-    std::size_t Row;           // of kReducers
-    bool Below;                // m * a / 512 below 1
-    U128 Distance;             // |m * a / 512 - 1| * 2^72, exact
+    std::int64_t Power2; // x = m * 2^Power2, m in [1, 2)
+    std::size_t Row;     // of kReducers
+    bool Below;          // m * a / 512 below 1
+    U128 Distance;       // |m * a / 512 - 1| * 2^72, exact
 };
 
 // ln(x) with L limbs, or nothing when the error bound leaves the rounding
-// open, so that more limbs must decide; `last` takes the rounding as it is.
+// open, so that more limbs must decide; `last` takes y's own rounding then.
 template <std::size_t L>
 std::optional<Extended> LogAt(const Reduced& r, bool last = false)
 {
@@ -216,14 +215,14 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     const std::size_t terms = Terms(L);
     Fixed<L> h = c.Reciprocal[terms - 1];
     for (std::size_t k = terms - 1; k >= 1; --k) {
-        const Fixed<L> product = Multiply(u, h);
+        const Fixed<L> product = Multiply(h, u); // u has zero limbs to skip
         h = c.Reciprocal[k - 1];
         if (r.Below)
             AddTo(h, product);
         else
             SubtractFrom(h, product);
     }
-    const Fixed<L> series = Multiply(u, h);
+    const Fixed<L> series = Multiply(h, u);
 
     Fixed<L> lnM = c.LnReducer[r.Row];
     if (r.Below)
@@ -247,12 +246,14 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     Fixed<L> high = y;
     AddTo(high, Fixed<L>{bound});
     const Extended lower = ToExtended(negative, low);
-    if (!last && !lower.Identical(ToExtended(negative, high)))
-        return std::nullopt;
-    return lower;
+    if (lower.Identical(ToExtended(negative, high)))
+        return lower;
+    if (last)
+        return ToExtended(negative, y);
+    return std::nullopt;
 }
 
-// The special cases, or the argument ready for the series.
+// The results for the arguments the series does not take.
 std::optional<Extended> Special(Extended x)
 {
     if (x.IsNaN() || (x.Negative() && !x.IsZero()))

@@ -2,6 +2,7 @@
 #include "converter/BonusScale.h"
 #include "converter/CalcError.h"
 #include "converter/Converter.h"
+#include "converter/ExtendedDecimal.h"
 #include "converter/ExtendedLog.h"
 #include "ExtendedLiteral.h"
 #include "MpfrReference.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runovnik {
@@ -216,6 +219,70 @@ TEST_F(AgainstMpfr, ReadingAMillionRandomTexts)
             ADD_FAILURE() << text << " reads " << expected << ", not " << Read(text);
     }
     EXPECT_EQ(differences, 0);
+}
+
+// 15 significant digits of the exact value by GMP's integers: value times
+// 10^(15 - E) divided out, a remainder of half or more rounding up.
+std::pair<std::string, int> WrittenByGmp(Extended x)
+{
+    const std::uint64_t significand = x.Significand();
+    const long power2 = (x.Exponent() == 0 ? 1 : x.Exponent()) - Extended::kBias - 63;
+    mpfr::Integer whole;
+    mpz_import(whole.get(), 1, 1, sizeof significand, 0, 0, &significand);
+    for (long exponent = static_cast<long>(std::floor(static_cast<double>(power2 + 63) * 0.30102999566398120)) - 1;;
+         ++exponent) {
+        // The value is below 10^exponent: find the first exponent for which
+        // it is, then take 15 digits below it.
+        mpfr::Integer numerator;
+        mpfr::Integer divisor;
+        mpz_set(numerator.get(), whole.get());
+        mpz_set_ui(divisor.get(), 1);
+        const long digits = 15 - exponent;
+        if (power2 >= 0)
+            mpz_mul_2exp(numerator.get(), numerator.get(), static_cast<mp_bitcnt_t>(power2));
+        else
+            mpz_mul_2exp(divisor.get(), divisor.get(), static_cast<mp_bitcnt_t>(-power2));
+        mpfr::Integer ten;
+        mpz_ui_pow_ui(ten.get(), 10, static_cast<unsigned long>(digits < 0 ? -digits : digits));
+        mpz_mul(digits >= 0 ? numerator.get() : divisor.get(), digits >= 0 ? numerator.get() : divisor.get(),
+                ten.get());
+        mpfr::Integer quotient;
+        mpfr::Integer remainder;
+        mpz_fdiv_qr(quotient.get(), remainder.get(), numerator.get(), divisor.get());
+        if (mpz_sizeinbase(quotient.get(), 10) > 15 && mpz_cmp_ui(quotient.get(), 999'999'999'999'999U) > 0)
+            continue;
+        mpz_mul_2exp(remainder.get(), remainder.get(), 1);
+        int exponentOut = static_cast<int>(exponent);
+        if (mpz_cmp(remainder.get(), divisor.get()) >= 0) {
+            mpz_add_ui(quotient.get(), quotient.get(), 1);
+            if (mpz_cmp_ui(quotient.get(), 999'999'999'999'999U) > 0) {
+                mpz_set_ui(quotient.get(), 100'000'000'000'000U);
+                ++exponentOut;
+            }
+        }
+        std::string text = std::to_string(mpz_get_ui(quotient.get()));
+        text.erase(text.find_last_not_of('0') + 1);
+        return {text, exponentOut};
+    }
+}
+
+// Writing: random values over the whole range, and exact ties at the 16th
+// digit, which round up.
+TEST_F(AgainstMpfr, WritingFifteenDigitsAsGmp)
+{
+    Random random(31);
+    for (int i = 0; i < 100'000; ++i) {
+        Extended x = Positive(random);
+        if (i % 4 == 1) // a whole number of 16 digits ending in 5
+            x = Extended::FromInt64(static_cast<std::int64_t>(100'000'000'000'000U + random.Below(900'000'000'000'000U)) * 10 + 5);
+        if (i % 4 == 2) // 15 digits and a half
+            x = Extended::FromInt64(static_cast<std::int64_t>(100'000'000'000'000U + random.Below(900'000'000'000'000U)) * 2 + 1) *
+                0x1p-1_x;
+        const auto [digits, exponent] = WrittenByGmp(x);
+        const DecimalDigits ours = RoundToDigits(x, 15);
+        EXPECT_EQ(ours.Digits, digits) << x;
+        EXPECT_EQ(ours.Exponent, exponent) << x;
+    }
 }
 
 // The amounts within 1e-11 to 1e-18 of the boundary between two bonuses,
