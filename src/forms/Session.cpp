@@ -170,14 +170,16 @@ Outcome Session::Click(std::string_view window, std::string_view control)
     if (action->Rule)
         succeeded = Run([this, &action] { action->Rule(models_, action->Argument); }, outcome);
 
-    std::vector<SpokenText> spoken;
+    // The sentence reads the cells as the action left them, also after a failure.
+    const std::vector<SpokenCell> cells = SpokenAfter(window, control);
     std::vector<std::string> texts;
-    const std::vector<SpokenCell> values = SpokenAfter(window, control);
-    texts.reserve(values.size());
-    for (const SpokenCell& value : values) {
-        texts.push_back(Text(window, value.Control.View()));
-        spoken.push_back({value.Name, texts.back()});
-    }
+    texts.reserve(cells.size());
+    for (const SpokenCell& cell : cells)
+        texts.push_back(Text(window, cell.Control.View()));
+    std::vector<SpokenText> spoken;
+    spoken.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        spoken.push_back({cells[i].Name, texts[i]});
     outcome.Sentence = Sentence(spoken);
 
     switch (action->Then) {
