@@ -20,7 +20,11 @@ const { start } = await import('../../web/tests/browser.mjs');
 const folder = await mkdtemp(join(tmpdir(), 'runovnik-bench-'));
 await cp(site, folder, { recursive: true });
 const page = await readFile(join(folder, 'index.html'), 'utf8');
-const floor = page.replace(/<script[^>]*><\/script>\n?/g, '').replace(/<link rel="manifest"[^>]*>\n?/, '');
+// No script, nor the fetching of the module ahead of it.
+const floor = page
+  .replace(/<script[^>]*><\/script>\n?/g, '')
+  .replace(/<link rel="(manifest|modulepreload)"[^>]*>\n?/g, '')
+  .replace(/<link rel="preload" href="runovnik\.wasm"[^>]*>\n?/, '');
 await writeFile(join(folder, 'floor.html'), floor);
 process.env.RUNOVNIK_WEB_SITE = folder;
 
