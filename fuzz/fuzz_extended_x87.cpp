@@ -2,9 +2,12 @@
 #include "X87Reference.h"
 
 #include <cstring>
+#include <utility>
 
 // Two operands in the format's ten bytes each and a 64-bit integer: every
-// operation of the extended type must give the x87 unit's bits.
+// operation of the extended type must give the x87 unit's bits, on the pair,
+// the pair swapped, and with either operand one unit in its last place away,
+// where a tie or a sticky bit comes and goes: 32 operations an input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace runovnik;
@@ -29,8 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t integer = 0;
     std::memcpy(&integer, data + 2 * kOperand, sizeof integer);
 
-    for (int operation = 0; operation < x87::kOperations; ++operation)
-        if (const auto difference = x87::Check(static_cast<x87::Operation>(operation), operands[0], operands[1], integer))
-            fuzz::Fail("differs from the x87 unit", *difference);
+    // One unit further, as long as the integer bit still matches the exponent.
+    const auto nudged = [](Extended x, std::uint64_t step) {
+        const std::uint64_t significand = x.Significand() + step;
+        if ((x.Exponent() == 0) != ((significand & Extended::kIntegerBit) == 0))
+            return x;
+        return Extended::FromBits(x.Negative(), x.Exponent(), significand);
+    };
+    const Extended a = operands[0];
+    const Extended b = operands[1];
+    const std::pair<Extended, Extended> pairs[] = {{a, b}, {b, a}, {a, nudged(b, 1)}, {nudged(a, ~std::uint64_t{0}), b}};
+    for (const auto& [x, y] : pairs)
+        for (int operation = 0; operation < x87::kOperations; ++operation)
+            if (const auto difference = x87::Check(static_cast<x87::Operation>(operation), x, y, integer))
+                fuzz::Fail("differs from the x87 unit", *difference);
     return 0;
 }

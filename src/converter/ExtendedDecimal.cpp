@@ -12,6 +12,14 @@ namespace {
 
 using U128 = Uint128;
 
+int BitLength(U128 value)
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0)
+        return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
 // A plain unsigned integer of 32-bit limbs, least significant first, just
 // wide enough for exact decimal reading and writing.
 class BigUint {
@@ -162,8 +170,6 @@ Division Divide(BigUint numerator, BigUint divisor)
     return {quotient, twice.Compare(divisor), numerator.IsZero()};
 }
 
-int BitLength(U128 value);
-
 // A positive number known to lie between Low and Low + Slack ulps: a
 // 192-bit significand with its top bit set (least significant limb first)
 // times 2^Exponent. Every step truncates, so the truth is never below it.
@@ -276,14 +282,6 @@ std::optional<std::pair<std::uint64_t, bool>> Split(const std::array<std::uint64
 // 11,520, so digits after these only matter as "some nonzero digit".
 constexpr std::size_t kDecidingDigits = 11'600;
 
-int BitLength(U128 value)
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0)
-        return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // The first 38 digits are exact in 128 bits; 10^power is known to about
 // 2^-150, which decides the rounding for all but values next to a midpoint.
 std::optional<Extended> QuickFromDecimal(bool negative, std::string_view digits, std::int64_t scale)
@@ -296,6 +294,19 @@ std::optional<Extended> QuickFromDecimal(bool negative, std::string_view digits,
     const bool more = digits.find_first_not_of('0', used) != std::string_view::npos;
     const Bounded power = PowerOf10(scale - static_cast<std::int64_t>(used));
     return RoundIfDecided(negative, Multiply(power, Exact(leading)), Multiply(power, Exact(leading + (more ? 1 : 0))));
+}
+
+// The digits rounded up if need be; a carry out of the first adds a digit
+// place.
+DecimalDigits Finished(std::uint64_t digits, bool roundUp, std::uint64_t limit, std::int64_t exponent)
+{
+    if (roundUp && ++digits == limit) {
+        digits = limit / 10;
+        ++exponent;
+    }
+    std::string text = std::to_string(digits);
+    text.erase(text.find_last_not_of('0') + 1);
+    return {text, static_cast<int>(exponent)};
 }
 
 } // namespace
@@ -345,21 +356,6 @@ std::optional<Extended> ExtendedFromDecimal(bool negative, std::string_view digi
         return std::nullopt;
     return value;
 }
-
-namespace {
-
-DecimalDigits Finished(std::uint64_t digits, bool roundUp, std::uint64_t limit, std::int64_t exponent)
-{
-    if (roundUp && ++digits == limit) {
-        digits = limit / 10;
-        ++exponent;
-    }
-    std::string text = std::to_string(digits);
-    text.erase(text.find_last_not_of('0') + 1);
-    return {text, static_cast<int>(exponent)};
-}
-
-} // namespace
 
 DecimalDigits RoundToDigits(Extended magnitude, int count)
 {

@@ -103,7 +103,7 @@ bool IsZero(const Fixed<L>& a)
     return std::all_of(a.begin(), a.end(), [](std::uint64_t limb) { return limb == 0; });
 }
 
-// ln(p / q) for small integers p > q > 0, from 2 atanh(s), s = (p-q)/(p+q):
+// ln(p / q) for small integers p >= q > 0, from 2 atanh(s), s = (p-q)/(p+q):
 // only small divisors, so every term is good to an ulp.
 template <std::size_t L>
 Fixed<L> LogOfRatio(std::uint64_t p, std::uint64_t q)
@@ -162,8 +162,13 @@ const LogConstants<L>& ConstantsAt()
     static const LogConstants<L> constants = [] {
         LogConstants<L> c{};
         c.Ln2 = Truncated<L>(LogOfRatio<L + 1>(2, 1));
-        for (std::size_t i = 1; i < kRows; ++i)
-            c.LnReducer[i] = Truncated<L>(LogOfRatio<L + 1>(512, kReducers[i]));
+        // Row by row from its neighbour: a ratio near 1 needs few terms, and
+        // the guard limb takes the sum's roundings.
+        Fixed<L + 1> running{};
+        for (std::size_t i = 1; i < kRows; ++i) {
+            AddTo(running, LogOfRatio<L + 1>(kReducers[i - 1], kReducers[i]));
+            c.LnReducer[i] = Truncated<L>(running);
+        }
         for (std::uint64_t k = 1; k <= Terms(L); ++k)
             c.Reciprocal.push_back(DivideSmall(Whole<L>(1), k));
         return c;

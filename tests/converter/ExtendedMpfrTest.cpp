@@ -285,8 +285,33 @@ TEST_F(AgainstMpfr, WritingFifteenDigitsAsGmp)
     }
 }
 
+// The bonus "<" gives, each step done by MPFR with the converter's
+// roundings: read to extended, then a double, ln, minus shift times
+// ln(1.122), divided by ln(1.122), to the nearest integer.
+long BonusByMpfr(const std::string& text, long shift, const mpfr::Number& lnBase)
+{
+    mpfr::Number value;
+    mpfr::Subnormalize(value, mpfr_strtofr(value.get(), text.c_str(), nullptr, 10, MPFR_RNDN));
+    mpfr_set_d(value.get(), mpfr_get_d(value.get(), MPFR_RNDN), MPFR_RNDN);
+    mpfr::Number q;
+    mpfr_log(q.get(), value.get(), MPFR_RNDN);
+    mpfr::Number shifted;
+    mpfr_mul_si(shifted.get(), lnBase.get(), shift, MPFR_RNDN);
+    mpfr_sub(q.get(), q.get(), shifted.get(), MPFR_RNDN);
+    mpfr_div(q.get(), q.get(), lnBase.get(), MPFR_RNDN);
+    mpfr_rint(q.get(), q.get(), MPFR_RNDN);
+    return mpfr_get_si(q.get(), MPFR_RNDN);
+}
+
+std::string Text(mpfr_srcptr amount)
+{
+    char buffer[64];
+    mpfr_snprintf(buffer, sizeof buffer, "%.24Re", amount);
+    return buffer;
+}
+
 // The amounts within 1e-11 to 1e-18 of the boundary between two bonuses,
-// each step of "<" done by MPFR with the converter's roundings.
+// and the two doubles either side of it, the closest "<" can be given.
 TEST_F(AgainstMpfr, AmountsNextToABoundaryBetweenBonuses)
 {
     mpfr::Number base;
@@ -298,7 +323,7 @@ TEST_F(AgainstMpfr, AmountsNextToABoundaryBetweenBonuses)
 
     struct Scale {
         const char* name;
-        int shift;
+        long shift;
         void (*Back)(ConverterCells&, std::string_view);
         std::string ConverterCells::*Amount;
         std::string ConverterCells::*Bonus;
@@ -312,48 +337,44 @@ TEST_F(AgainstMpfr, AmountsNextToABoundaryBetweenBonuses)
             mpfr::Number boundary(1024);
             mpfr_mul_d(boundary.get(), lnBase.get(), static_cast<double>(bonus + scale.shift) + 0.5, MPFR_RNDN);
             mpfr_exp(boundary.get(), boundary.get(), MPFR_RNDN);
+
+            std::vector<std::string> amounts;
             for (int digits = 11; digits <= 18; ++digits) {
                 for (const int side : {-1, 1}) {
-                    mpfr::Number amount(1024);
-                    mpfr::Number offset(1024);
-                    mpfr_set_ui(offset.get(), 10, MPFR_RNDN);
-                    mpfr_pow_si(offset.get(), offset.get(), -digits, MPFR_RNDN);
-                    mpfr_mul_si(offset.get(), offset.get(), side, MPFR_RNDN);
-                    mpfr_add_ui(offset.get(), offset.get(), 1, MPFR_RNDN);
-                    mpfr_mul(amount.get(), boundary.get(), offset.get(), MPFR_RNDN);
-                    char buffer[64];
-                    mpfr_snprintf(buffer, sizeof buffer, "%.24Re", amount.get());
-                    const std::string text = buffer;
-
-                    // The converter's steps: read to extended, then a double,
-                    // ln, minus shift times ln(1.122), divided by ln(1.122).
-                    mpfr::Number value;
-                    mpfr::Subnormalize(value, mpfr_strtofr(value.get(), text.c_str(), nullptr, 10, MPFR_RNDN));
-                    mpfr_set_d(value.get(), mpfr_get_d(value.get(), MPFR_RNDN), MPFR_RNDN);
-                    mpfr::Number q;
-                    mpfr_log(q.get(), value.get(), MPFR_RNDN);
-                    mpfr::Number shifted;
-                    mpfr_mul_si(shifted.get(), lnBase64.get(), scale.shift, MPFR_RNDN);
-                    mpfr_sub(q.get(), q.get(), shifted.get(), MPFR_RNDN);
-                    mpfr_div(q.get(), q.get(), lnBase64.get(), MPFR_RNDN);
-                    mpfr_rint(q.get(), q.get(), MPFR_RNDN);
-                    const long expected = mpfr_get_si(q.get(), MPFR_RNDN);
+                    mpfr::Number factor(1024);
+                    mpfr_set_ui(factor.get(), 10, MPFR_RNDN);
+                    mpfr_pow_si(factor.get(), factor.get(), -digits, MPFR_RNDN);
+                    mpfr_mul_si(factor.get(), factor.get(), side, MPFR_RNDN);
+                    mpfr_add_ui(factor.get(), factor.get(), 1, MPFR_RNDN);
+                    mpfr_mul(factor.get(), boundary.get(), factor.get(), MPFR_RNDN);
+                    amounts.push_back(Text(factor.get()));
                     if (digits == 11) { // far enough for the side to decide
-                        ASSERT_EQ(expected, side < 0 ? bonus : bonus + 1) << text;
+                        ASSERT_EQ(BonusByMpfr(amounts.back(), scale.shift, lnBase64), side < 0 ? bonus : bonus + 1)
+                            << amounts.back();
                     }
-
-                    ConverterCells cells;
-                    std::string typed = text;
-                    typed[typed.find('.')] = ',';
-                    cells.*scale.Amount = typed;
-                    scale.Back(cells, ",");
-                    EXPECT_EQ(cells.*scale.Bonus, std::to_string(expected)) << scale.name << " " << typed;
-                    ++cases;
                 }
+            }
+            mpfr::Number nearest(53);
+            mpfr_set(nearest.get(), boundary.get(), MPFR_RNDD);
+            for (int step = 0; step < 2; ++step, mpfr_nextbelow(nearest.get()))
+                amounts.push_back(Text(nearest.get()));
+            mpfr_set(nearest.get(), boundary.get(), MPFR_RNDU);
+            for (int step = 0; step < 2; ++step, mpfr_nextabove(nearest.get()))
+                amounts.push_back(Text(nearest.get()));
+
+            for (const std::string& text : amounts) {
+                ConverterCells cells;
+                std::string typed = text;
+                typed[typed.find('.')] = ',';
+                cells.*scale.Amount = typed;
+                scale.Back(cells, ",");
+                EXPECT_EQ(cells.*scale.Bonus, std::to_string(BonusByMpfr(text, scale.shift, lnBase64)))
+                    << scale.name << " " << typed;
+                ++cases;
             }
         }
     }
-    EXPECT_EQ(cases, 2 * 391 * 8 * 2);
+    EXPECT_EQ(cases, 2 * 391 * (8 * 2 + 4));
 }
 
 } // namespace
