@@ -1,6 +1,7 @@
 #include "converter/Extended.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 // 1 rounds ties away from zero, 2 forgets the bits below a result's last
@@ -14,6 +15,17 @@ namespace runovnik {
 namespace {
 
 using U128 = Uint128;
+
+// std::bit_cast, which the C++ library of emscripten's WebAssembly builds
+// does not have yet.
+template <class To, class From>
+To BitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // The exponent of a denormal's last bit, which is also the last bit of the
 // smallest normal values.
@@ -114,7 +126,7 @@ Extended Extended::FromInt64(std::int64_t value)
 
 Extended Extended::FromDouble(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto exponent = static_cast<std::int64_t>((bits >> 52) & 0x7ffU);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -157,11 +169,11 @@ double Extended::ToDouble() const
 {
     const std::uint64_t sign = negative_ ? std::uint64_t{1} << 63 : 0;
     if (IsNaN())
-        return std::bit_cast<double>(sign | 0x7ff8'0000'0000'0000U);
+        return BitCast<double>(sign | 0x7ff8'0000'0000'0000U);
     if (IsInfinite())
-        return std::bit_cast<double>(sign | 0x7ff0'0000'0000'0000U);
+        return BitCast<double>(sign | 0x7ff0'0000'0000'0000U);
     if (IsZero())
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
 
     constexpr std::int64_t kLowestDoubleBit = -1074;
     const auto [significand, exponent] = Unpack(*this);
@@ -183,11 +195,11 @@ double Extended::ToDouble() const
         ++last;
     }
     if (kept < std::uint64_t{1} << 52) // denormal or zero
-        return std::bit_cast<double>(sign | kept);
+        return BitCast<double>(sign | kept);
     const std::int64_t biased = last + 52 + 1023;
     if (biased >= 0x7ff)
-        return std::bit_cast<double>(sign | 0x7ff0'0000'0000'0000U);
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biased) << 52 |
+        return BitCast<double>(sign | 0x7ff0'0000'0000'0000U);
+    return BitCast<double>(sign | static_cast<std::uint64_t>(biased) << 52 |
                                  (kept & ((std::uint64_t{1} << 52) - 1)));
 }
 

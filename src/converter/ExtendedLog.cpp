@@ -99,7 +99,8 @@ Fixed<L> Whole(std::uint64_t value)
 template <std::size_t L>
 bool IsZero(const Fixed<L>& a)
 {
-    return std::ranges::all_of(a, [](std::uint64_t limb) { return limb == 0; });
+    // Not std::ranges: emscripten's C++ library has no range algorithms yet.
+    return std::all_of(a.begin(), a.end(), [](std::uint64_t limb) { return limb == 0; });
 }
 
 // ln(p / q) for small integers p >= q > 0, from 2 atanh(s), s = (p-q)/(p+q):
