@@ -6,7 +6,8 @@
 option(RUNOVNIK_HARDENING "Build with the hardening flags of dpkg-buildflags" ON)
 # Whether the program is built as a release of it would be, with every flag.
 set(RUNOVNIK_FULLY_HARDENED OFF)
-if(NOT RUNOVNIK_HARDENING)
+# WebAssembly has no native stack to protect nor relocations to make read-only.
+if(NOT RUNOVNIK_HARDENING OR EMSCRIPTEN)
   return()
 endif()
 
@@ -16,6 +17,11 @@ set(hardening_ldflags -Wl,-z,relro -Wl,-z,now)
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(DPKG_BUILDFLAGS)
+  # A cross build names its Debian architecture in its toolchain file.
+  set(target_architecture)
+  if(RUNOVNIK_DEB_HOST_ARCH)
+    set(target_architecture DEB_HOST_ARCH=${RUNOVNIK_DEB_HOST_ARCH})
+  endif()
   # Only the hardening: the build type chooses optimisation and debug
   # information, and the reproducible-build prefix maps would name this tree.
   foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
@@ -23,6 +29,7 @@ if(DPKG_BUILDFLAGS)
       COMMAND ${CMAKE_COMMAND} -E env
         "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-all"
         "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
+        ${target_architecture}
         ${DPKG_BUILDFLAGS} --get ${kind}
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
       RESULT_VARIABLE result)

@@ -3,8 +3,6 @@
 #include "converter/Amount.h"
 #include "converter/Converter.h"
 
-#include <cmath>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace runovnik;
@@ -18,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ExpectValueOrMessage(
         [&] {
-            const long double value = ParseAmount(text, separator);
-            if (!std::isfinite(value))
+            const Extended value = ParseAmount(text, separator);
+            if (!value.IsFinite())
                 fuzz::Fail("read a value outside the extended range", text);
             // What ">" writes must read back and write again as the same text.
             const std::string written = FormatAmount(value, separator);

@@ -8,6 +8,10 @@ BUILD_PACKAGES+=(qt6-translations-l10n)
 # Qt's private headers: the program has Qt set the locale before its font thread starts.
 BUILD_PACKAGES+=(qt6-base-private-dev)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
+# The rules' tests built for arm64 and run under qemu, and for WebAssembly and
+# run under node; both build GoogleTest from its sources.
+CROSS_PACKAGES=(cmake make googletest g++-aarch64-linux-gnu qemu-user-static emscripten)
+TEST_PACKAGES+=("${CROSS_PACKAGES[@]}")
 # Sanitizers, fuzzing and static analysis.
 TEST_PACKAGES+=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
 # The start-up benchmark under a private X server, and callgrind's counts.
@@ -20,3 +24,11 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
 # hardening-check, and what tells how two builds of the package differ.
 TEST_PACKAGES+=(devscripts diffoscope-minimal)
+# The reference for the converter's logarithm and decimal reading.
+TEST_PACKAGES+=(libmpfr-dev)
+# The web edition: the rules compiled to WebAssembly, its fonts made into
+# WOFF2, its icons drawn, and the browsers its tests drive. npm comes with
+# some builds of nodejs and as a package of its own with Debian's.
+WEB_PACKAGES=(cmake make g++ emscripten woff2 fonttools fonts-liberation2 fonts-blankenburg librsvg2-bin nodejs)
+WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium firefox-esr)
+TEST_PACKAGES+=("${WEB_TEST_PACKAGES[@]}")

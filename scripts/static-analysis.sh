@@ -7,14 +7,14 @@ build=${1:-build/test}
 root=$(pwd)
 
 echo "== clang-tidy"
-run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$root/src/" "$root/fuzz/" 2>&1 |
+run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$root/src/" "$root/fuzz/" "$root/web/" 2>&1 |
   grep -v -E '^[0-9]+ warnings generated|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 ' || true
 # run-clang-tidy's own exit code is lost in the pipe above, so run it once more
 # silently for the verdict; it is quick on a warm cache.
-run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$root/src/" "$root/fuzz/" >/dev/null 2>&1
+run-clang-tidy-14 -p "$build" -quiet -j "$(nproc)" "$root/src/" "$root/fuzz/" "$root/web/" >/dev/null 2>&1
 
 echo "== cppcheck"
-cppcheck --project="$(realpath "$build")/compile_commands.json" --file-filter="$root/src/*" \
+cppcheck --project="$(realpath "$build")/compile_commands.json" --file-filter="$root/src/*" --file-filter="$root/web/*" \
   --enable=warning,performance,portability --std=c++20 --inline-suppr \
   --error-exitcode=1 --quiet
 echo "static analysis: clean"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "converter/Extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,10 @@ namespace runovnik {
 // The separator is the user's decimal symbol in UTF-8, never the other one.
 // Throws NotAFloat quoting the whole text, also when the value leaves the
 // extended range; a value too small for it is not a failure.
-[[nodiscard]] long double ParseAmount(std::string_view text, std::string_view separator);
+[[nodiscard]] Extended ParseAmount(std::string_view text, std::string_view separator);
 
 // The general format with 15 significant digits: fixed notation for decimal
 // exponents from -3 to 15, scientific otherwise, trailing zeros dropped.
-[[nodiscard]] std::string FormatAmount(long double value, std::string_view separator);
+[[nodiscard]] std::string FormatAmount(Extended value, std::string_view separator);
 
 } // namespace runovnik

@@ -1,30 +1,30 @@
 #include "converter/BonusScale.h"
 
 #include "converter/CalcError.h"
-
-#include <cmath>
+#include "converter/ExtendedLog.h"
 
 namespace runovnik {
 
 namespace {
 
-long double Checked(long double value)
+Extended Checked(Extended value)
 {
-    if (std::isinf(value))
+    if (value.IsInfinite())
         throw FloatOverflow();
     return value;
 }
 
 } // namespace
 
-long double BonusPower(std::int64_t exponent)
+Extended BonusPower(std::int64_t exponent)
 {
+    const Extended one = Extended::FromInt64(1);
     if (exponent == 0)
-        return 1.0L;
+        return one;
     // Through unsigned, so the most negative exponent has a magnitude too.
     std::uint64_t bits = exponent < 0 ? 0U - static_cast<std::uint64_t>(exponent) : static_cast<std::uint64_t>(exponent);
-    long double x = kBonusBase;
-    long double result = 1.0L;
+    Extended x = kBonusBase;
+    Extended result = one;
     for (;;) {
         const bool set = (bits & 1U) != 0;
         bits >>= 1;
@@ -35,28 +35,26 @@ long double BonusPower(std::int64_t exponent)
         }
         x = Checked(x * x);
     }
-    return exponent < 0 ? Checked(1.0L / result) : result;
+    return exponent < 0 ? Checked(one / result) : result;
 }
 
-std::int64_t RoundToInt64(long double value)
+std::int64_t RoundToInt64(Extended value)
 {
-    // 2^63 is exact in extended precision; NaN fails both comparisons.
-    constexpr long double kLimit = 9223372036854775808.0L;
-    const long double rounded = std::nearbyint(value);
-    if (!(rounded >= -kLimit && rounded < kLimit))
+    const std::optional<std::int64_t> rounded = value.RoundToInt64();
+    if (!rounded)
         throw InvalidFloatOperation();
-    return static_cast<std::int64_t>(rounded);
+    return *rounded;
 }
 
-long double LogBonus(long double value, std::int32_t shift)
+Extended LogBonus(Extended value, std::int32_t shift)
 {
-    if (value == 0)
+    if (value.IsZero())
         throw FloatDivisionByZero();
-    if (value < 0)
+    if (value.Negative())
         throw InvalidFloatOperation();
-    const long double lnBase = std::log(kBonusBase);
+    static const Extended lnBase = Log(kBonusBase);
     // With no shift the subtraction is exact, so distance and time divide ln(value) as it is.
-    return (std::log(value) - static_cast<long double>(shift) * lnBase) / lnBase;
+    return (Log(value) - Extended::FromInt64(shift) * lnBase) / lnBase;
 }
 
 } // namespace runovnik

@@ -6,7 +6,6 @@
 #include "converter/IntegerCell.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -44,18 +43,19 @@ void BonusToAmount(ConverterCells& cells, const AmountRow& row, std::string_view
     const std::int32_t bonus = ReadIntegerCell(cells.*row.Bonus);
     // Added wide: a bonus near the 32-bit limit overflows the power instead
     // of wrapping round to a tiny amount.
-    const long double power = BonusPower(std::int64_t{bonus} + row.Shift);
-    const std::int64_t hundredths = RoundToInt64(power * 100.0L);
-    cells.*row.Amount = FormatAmount(static_cast<long double>(hundredths) / 100.0L, separator);
+    const Extended power = BonusPower(std::int64_t{bonus} + row.Shift);
+    const Extended hundred = Extended::FromInt64(100);
+    const std::int64_t hundredths = RoundToInt64(power * hundred);
+    cells.*row.Amount = FormatAmount(Extended::FromInt64(hundredths) / hundred, separator);
 }
 
 void AmountToBonus(ConverterCells& cells, const AmountRow& row, std::string_view separator)
 {
     // The amount is held as a double, as the user's figures need no more.
-    const auto amount = static_cast<double>(ParseAmount(cells.*row.Amount, separator));
-    if (std::isinf(amount))
+    const Extended amount = Extended::FromDouble(ParseAmount(cells.*row.Amount, separator).ToDouble());
+    if (amount.IsInfinite())
         throw FloatOverflow();
-    cells.*row.Bonus = WriteIntegerCell(RoundToInt64(LogBonus(static_cast<long double>(amount), row.Shift)));
+    cells.*row.Bonus = WriteIntegerCell(RoundToInt64(LogBonus(amount, row.Shift)));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void BonusToTime(ConverterCells& cells)
 {
     for (const TimeUnit& unit : kTimeUnits)
         (cells.*unit.Cell).clear();
-    const long double span = BonusPower(ReadIntegerCell(cells.TimeBonus));
+    const Extended span = BonusPower(ReadIntegerCell(cells.TimeBonus));
     // A 64-bit count, so spans beyond 32 bits of rounds show their true years.
     const std::int64_t count = RoundToInt64(span);
 
@@ -77,7 +77,7 @@ void BonusToTime(ConverterCells& cells)
     for (std::size_t larger = kTimeUnits.size() - 1; larger > 0; --larger) {
         const TimeUnit& big = kTimeUnits[larger];
         const TimeUnit& small = kTimeUnits[larger - 1];
-        if (span > static_cast<long double>(big.Rounds)) {
+        if (span > Extended::FromInt64(big.Rounds)) {
             cells.*big.Cell = WriteIntegerCell(count / big.Rounds);
             cells.*small.Cell = WriteIntegerCell(count % big.Rounds / small.Rounds);
             return;
@@ -96,7 +96,7 @@ void TimeToBonus(ConverterCells& cells)
         if (!text.empty())
             total += std::int64_t{ReadIntegerCell(text)} * unit.Rounds;
     }
-    cells.TimeBonus = WriteIntegerCell(RoundToInt64(LogBonus(static_cast<long double>(total))));
+    cells.TimeBonus = WriteIntegerCell(RoundToInt64(LogBonus(Extended::FromInt64(total))));
 }
 
 } // namespace runovnik

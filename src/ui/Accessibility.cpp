@@ -9,7 +9,7 @@ namespace runovnik {
 void ApplyAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts)
 {
     for (const AccessibleText& text : texts) {
-        auto* control = window.findChild<QWidget*>(ToQString(text.Control));
+        auto* control = window.findChild<QWidget*>(ToQString(text.Control.View()));
         if (!control)
             continue;
         if (!text.Name.empty())

@@ -1,13 +1,15 @@
 #include "ui/AuthorTexts.h"
 
+#include "forms/AuthorTexts.h"
+#include "ui/Controls.h"
+
 namespace runovnik {
 
 const AuthorTexts& Author()
 {
     static const AuthorTexts texts{
-        QString::fromUtf8(RUNOVNIK_AUTHOR_NAME),  QString::fromUtf8(RUNOVNIK_AUTHOR_NICKNAME),
-        QString::fromUtf8(RUNOVNIK_AUTHOR_EMAIL), QString::fromUtf8(RUNOVNIK_THANKED),
-        QString::fromUtf8(RUNOVNIK_GROUP_URL),
+        ToQString(AuthorOfBuild().Name),    ToQString(AuthorOfBuild().Nickname), ToQString(AuthorOfBuild().Email),
+        ToQString(AuthorOfBuild().Thanked), ToQString(AuthorOfBuild().GroupUrl),
     };
     return texts;
 }

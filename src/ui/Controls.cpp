@@ -2,12 +2,14 @@
 
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/Monogram.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPen>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -34,6 +36,12 @@ void Place(QWidget* widget, std::string_view name, Box place)
 
 constexpr char kAutoSize[] = "autoSize";
 
+QFont FontOf(const FontDesign& font)
+{
+    return font.Face == FontFace::Blackletter ? BlackletterFont(font.PixelHeight)
+                                              : SansFont(font.PixelHeight, font.Bold);
+}
+
 // Return presses the focused button, as Space does. Outside a dialog Qt
 // leaves Return to default buttons, and making these default would let
 // Return in an edit box press one.
@@ -58,11 +66,11 @@ protected:
 
 } // namespace
 
-QLabel* MakeLabel(QWidget* parent, const LabelDesign& design)
+QLabel* MakeLabel(QWidget* parent, const ControlDesign& design)
 {
     auto* label = new QLabel(ToQString(design.Caption), parent);
-    Place(label, design.Name, design.Place);
-    label->setFont(SansFont(design.PixelHeight, design.Bold));
+    Place(label, design.Name.View(), design.Place);
+    label->setFont(FontOf(design.Font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setProperty(kAutoSize, !design.FixedSize);
     if (!design.FixedSize)
@@ -70,33 +78,76 @@ QLabel* MakeLabel(QWidget* parent, const LabelDesign& design)
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enabled)
+QLineEdit* MakeEdit(QWidget* parent, const ControlDesign& design)
 {
     auto* edit = new QLineEdit(parent);
-    Place(edit, name, place);
-    edit->setEnabled(enabled);
+    Place(edit, design.Name.View(), design.Place);
+    edit->setEnabled(design.Enabled);
     // Qt would cut a long paste at 32,767 characters, and what is left may
     // read as another number.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    if (!enabled)
+    if (!design.Enabled)
         KeepReadableWhenDisabled(edit);
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design, bool enabled)
+QPushButton* MakeButton(QWidget* parent, const ControlDesign& design)
 {
     auto* button = new PushButton(ToQString(design.Caption), parent);
-    Place(button, design.Name, design.Place);
-    button->setEnabled(enabled);
+    Place(button, design.Name.View(), design.Place);
+    button->setEnabled(design.Enabled);
     button->setAutoDefault(false);
     return button;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name, std::string_view caption, Box place)
+QCheckBox* MakeCheckBox(QWidget* parent, const ControlDesign& design)
 {
-    auto* box = new QCheckBox(ToQString(caption), parent);
-    Place(box, name, place);
+    auto* box = new QCheckBox(ToQString(design.Caption), parent);
+    Place(box, design.Name.View(), design.Place);
+    if (!design.Enabled)
+        box->setEnabled(false);
     return box;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const ControlDesign& design)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    Place(memo, design.Name.View(), design.Place);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+std::vector<QWidget*> MakeControls(QWidget* parent, std::span<const ControlDesign> designs)
+{
+    std::vector<QWidget*> controls;
+    controls.reserve(designs.size());
+    for (const ControlDesign& design : designs) {
+        QWidget* control = nullptr;
+        switch (design.Kind) {
+        case ControlKind::Label: control = MakeLabel(parent, design); break;
+        case ControlKind::Edit: control = MakeEdit(parent, design); break;
+        case ControlKind::Button: control = MakeButton(parent, design); break;
+        case ControlKind::CheckBox: control = MakeCheckBox(parent, design); break;
+        case ControlKind::Memo: control = MakeMemo(parent, design); break;
+        case ControlKind::Monogram: control = MakeMonogram(parent, design); break;
+        case ControlKind::Link: break;
+        }
+        controls.push_back(control);
+    }
+    return controls;
+}
+
+void SetTabOrder(QWidget& window, std::span<const ControlName> order)
+{
+    QWidget* previous = nullptr;
+    for (const ControlName& name : order) {
+        auto* widget = window.findChild<QWidget*>(ToQString(name.View()));
+        if (previous && widget)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 namespace {
@@ -224,6 +275,11 @@ void DrawLine(QPainter& painter, int width, QPoint from, QPoint to)
     // pixel of it, and its square cap draws it whole.
     painter.setPen(QPen(RuleColour(painter), width, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
+}
+
+void DrawLine(QPainter& painter, const LineDesign& line)
+{
+    DrawLine(painter, line.Width, {line.From.X, line.From.Y}, {line.To.X, line.To.Y});
 }
 
 } // namespace runovnik

@@ -6,12 +6,17 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "forms/Design.h"
+
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QMenuBar;
 class QPainter;
+class QPlainTextEdit;
 
 namespace runovnik {
 
@@ -20,30 +25,26 @@ namespace runovnik {
 // The object name of a numbered control of the designs: ("Button", 25) is "Button25".
 [[nodiscard]] std::string NumberedName(std::string_view kind, int number);
 
-// Place and size of a control in its window's client area, as designed.
-struct Box {
-    int Left, Top, Width, Height;
-};
+QLabel* MakeLabel(QWidget* parent, const ControlDesign& design);
+QLineEdit* MakeEdit(QWidget* parent, const ControlDesign& design);
+QPushButton* MakeButton(QWidget* parent, const ControlDesign& design);
+QCheckBox* MakeCheckBox(QWidget* parent, const ControlDesign& design);
+QPlainTextEdit* MakeMemo(QWidget* parent, const ControlDesign& design);
 
-struct LabelDesign {
-    std::string_view Name;
-    std::string_view Caption;
-    Box Place;
-    int PixelHeight = 11;
-    bool Bold = false;
-    bool FixedSize = false; // otherwise the label grows with its text
-};
+// Makes a window's controls in the order of its design, which is the order
+// they stack in; the window makes its link itself, which stays null here.
+[[nodiscard]] std::vector<QWidget*> MakeControls(QWidget* parent, std::span<const ControlDesign> designs);
 
-struct ButtonDesign {
-    std::string_view Name;
-    std::string_view Caption;
-    Box Place;
-};
+// The control of that name among those MakeControls made from `designs`.
+template <typename Widget>
+[[nodiscard]] Widget* ControlNamed(const std::vector<QWidget*>& controls, std::span<const ControlDesign> designs,
+                                   std::string_view name)
+{
+    return static_cast<Widget*>(controls.at(IndexOf(designs, name)));
+}
 
-QLabel* MakeLabel(QWidget* parent, const LabelDesign& design);
-QLineEdit* MakeEdit(QWidget* parent, std::string_view name, Box place, bool enabled);
-QPushButton* MakeButton(QWidget* parent, const ButtonDesign& design, bool enabled);
-QCheckBox* MakeCheckBox(QWidget* parent, std::string_view name, std::string_view caption, Box place);
+// Links the named controls in the design's tab order.
+void SetTabOrder(QWidget& window, std::span<const ControlName> order);
 
 // Shows a label's text and lets an automatically sized label follow it.
 void ShowText(QLabel* label, const QString& text);
@@ -78,5 +79,6 @@ PaintedArea* MakeClientArea(QWidget* window, PaintedArea::Painter painter, QMenu
 
 // Draws a line in the rules' colour, of the given width, from one point to another.
 void DrawLine(QPainter& painter, int width, QPoint from, QPoint to);
+void DrawLine(QPainter& painter, const LineDesign& line);
 
 } // namespace runovnik

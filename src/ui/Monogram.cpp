@@ -1,18 +1,20 @@
 #include "ui/Monogram.h"
 
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 
 #include <QLabel>
 
 namespace runovnik {
 
-QLabel* MakeMonogram(QWidget* parent, int left, int top)
+QLabel* MakeMonogram(QWidget* parent, const ControlDesign& design)
 {
-    auto* label = new QLabel(QStringLiteral("R"), parent);
-    label->setObjectName(QStringLiteral("Label5"));
-    label->setGeometry(left, top, 35, 57);
+    auto* label = new QLabel(ToQString(design.Caption), parent);
+    label->setObjectName(ToQString(design.Name.View()));
+    const Box& place = design.Place;
+    label->setGeometry(place.Left, place.Top, place.Width, place.Height);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(BlackletterFont(48));
+    label->setFont(BlackletterFont(design.Font.PixelHeight));
     label->setAutoFillBackground(true);
     QPalette colours = label->palette();
     colours.setColor(QPalette::Window, Qt::black);

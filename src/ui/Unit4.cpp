@@ -1,5 +1,7 @@
 #include "ui/Unit4.h"
 
+#include "forms/ModifierWindowDesign.h"
+#include "forms/Spoken.h"
 #include "modifiers/ModifierCatalogue.h"
 #include "modifiers/ModifierSheet.h"
 #include "ui/ActionRunner.h"
@@ -23,118 +25,33 @@ namespace runovnik {
 
 namespace {
 
-// clang-format off
-constexpr LabelDesign kLabels[] = {
-    // name       caption                   left top  w    h   px  bold
-    {"Label1",  "Vyberte Modifikátor:",     {  8,   0, 213, 29}, 23},
-    {"Label15", "+ Náročnosti:",            {248,   0, 100, 20}, 16},
-    {"Label18", "",                         {360,   0,   4, 20}, 16},
-    {"Label17", "- Náklonnosti:",           {248,  16, 102, 20}, 16},
-    {"Label19", "",                         {356,  16,   4, 20}, 16},
-    {"Label8",  "+ Vyvolání:",              {248,  32,  81, 20}, 16},
-    {"Label20", "",                         {356,  32,   4, 20}, 16},
-    {"Label21", "Celk. Nár:",               {384,   0,  73, 20}, 16},
-    {"Label23", "",                         {468,   0,   4, 20}, 16},
-    {"Label22", "Celk. Sféra:",             {384,  16,  86, 20}, 16},
-    {"Label24", "",                         {468,  16,   4, 20}, 16},
-    {"Label12", "Bariéra:",                 {184,  40,  45, 13}, 11, true},
-};
+constexpr QSize kClientSize = ClientSizeOf(kModifierWindow);
 
-// The labels that show the sheet's values, by their place in kLabels.
-constexpr std::size_t kTitleLabel = 0, kOwnDifficultyLabel = 2, kInclinationLabel = 4, kInvocationLabel = 6,
-                      kTotalDifficultyLabel = 8, kTotalSphereLabel = 10;
-static_assert(kLabels[kTitleLabel].Name == "Label1" && kLabels[kOwnDifficultyLabel].Name == "Label18"
-              && kLabels[kInclinationLabel].Name == "Label19" && kLabels[kInvocationLabel].Name == "Label20"
-              && kLabels[kTotalDifficultyLabel].Name == "Label23" && kLabels[kTotalSphereLabel].Name == "Label24");
-
-// One parameter row: caption label, value cell, minus, plus and the barrier
-// box, all on the row's top line. Names and captions follow the sheet's rows.
-struct RowDesign {
-    int Top, CaptionLeft, CaptionWidth, ValueLeft, MinusLeft, PlusLeft;
-    int BoxLeft; // 0: no box
-};
-
-constexpr RowDesign kRows[] = {
-    // top  caption  width  value  minus  plus  box
-    {  48,    8,     41,     80,   112,   128,    0},  //  1 "Poloměr:"
-    {  64,    8,     65,     80,   112,   128,    0},  //  2 "Práh citlivosti:"
-    {  80,    8,     21,     80,   112,   128,    0},  //  3 "Síla:"
-    {  96,    8,     35,     80,   112,   128,    0},  //  4 "Kvalita:"
-    { 112,    8,     31,     80,   112,   128,    0},  //  5 "Počet:"
-    { 128,    8,     45,     80,   112,   128,    0},  //  6 "Odolnost:"
-    {  56,  208,     73,    296,   328,   344,  368},  //  7 "+ Neviditelnost:"
-    {  72,  208,     76,    296,   328,   344,  369},  //  8 "+ Neslyšitelnost:"
-    {  88,  208,     79,    296,   328,   344,  369},  //  9 "+ Nevycítitelnost"
-    { 104,  184,     64,    272,   304,   320,    0},  // 10 "Neviditelnost:"
-    { 120,  184,     44,    272,   304,   320,    0},  // 11 "Rychlost:"
-    { 136,  184,     46,    272,   304,   320,    0},  // 12 "Útočnost:"
-};
-
-constexpr ButtonDesign kStorno = {"Button1", "Storno", {312, 160, 75, 25}};
-constexpr ButtonDesign kPridej = {"Button2", "Přidej", {392, 160, 75, 25}};
-// clang-format on
-
-constexpr AccessibleText kAccessibleTexts[] = {
-    {"Label1",   "", "Název modifikátoru"},
-    {"Label18",  "", "Náročnost modifikátoru"},
-    {"Label19",  "", "Změna náklonnosti"},
-    {"Label20",  "", "Změna vyvolání"},
-    {"Label23",  "", "Celková náročnost"},
-    {"Label24",  "", "Celková sféra"},
-    {"Edit1",    "Poloměr", ""},            {"Button3",  "Snížit poloměr", ""},
-    {"Button4",  "Zvýšit poloměr", ""},
-    {"Edit2",    "Práh citlivosti", ""},    {"Button5",  "Snížit práh citlivosti", ""},
-    {"Button17", "Zvýšit práh citlivosti", ""},
-    {"Edit3",    "Síla", ""},               {"Button6",  "Snížit sílu", ""},
-    {"Button18", "Zvýšit sílu", ""},
-    {"Edit4",    "Kvalita", ""},            {"Button7",  "Snížit kvalitu", ""},
-    {"Button19", "Zvýšit kvalitu", ""},
-    {"Edit5",    "Počet", ""},              {"Button8",  "Snížit počet", ""},
-    {"Button20", "Zvýšit počet", ""},
-    {"Edit6",    "Odolnost", ""},           {"Button9",  "Snížit odolnost", ""},
-    {"Button21", "Zvýšit odolnost", ""},
-    {"Edit7",    "Bariéra, neviditelnost", ""},   {"Button11", "Snížit neviditelnost bariéry", ""},
-    {"Button23", "Zvýšit neviditelnost bariéry", ""},
-    {"CheckBox1", "Použít neviditelnost bariéry za +3 k náročnosti", ""},
-    {"Edit8",    "Bariéra, neslyšitelnost", ""},  {"Button12", "Snížit neslyšitelnost bariéry", ""},
-    {"Button24", "Zvýšit neslyšitelnost bariéry", ""},
-    {"CheckBox2", "Použít neslyšitelnost bariéry za +3 k náročnosti", ""},
-    {"Edit9",    "Bariéra, nevycítitelnost", ""}, {"Button13", "Snížit nevycítitelnost bariéry", ""},
-    {"Button25", "Zvýšit nevycítitelnost bariéry", ""},
-    {"CheckBox3", "Použít nevycítitelnost bariéry za +3 k náročnosti", ""},
-    {"Edit10",   "Neviditelnost", ""},      {"Button14", "Snížit neviditelnost", ""},
-    {"Button26", "Zvýšit neviditelnost", ""},
-    {"Edit11",   "Rychlost", ""},           {"Button15", "Snížit rychlost", ""},
-    {"Button27", "Zvýšit rychlost", ""},
-    {"Edit12",   "Útočnost", ""},           {"Button16", "Snížit útočnost", ""},
-    {"Button28", "Zvýšit útočnost", ""},
-    {"Button1",  "Storno, zavřít bez přidání", ""},
-    {"Button2",  "Přidej modifikátor k formuli", ""},
-};
-
-constexpr char kBoxCaption[] = "Použij za +3 k Nár.";
-constexpr QSize kClientSize = DesignedClientSize(498, 237, true);
+bool IsClickable(const ControlDesign& design)
+{
+    return design.Kind == ControlKind::Button || design.Kind == ControlKind::CheckBox;
+}
 
 } // namespace
 
-TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), actions_(actions)
+TForm4::TForm4(Models& models, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), models_(models), sheet_(models.Modifiers), actions_(actions)
 {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Modifikátory"));
-    setFont(SansFont(11));
+    setObjectName(ToQString(kModifierWindow.Name));
+    setWindowTitle(ToQString(kModifierWindow.Title));
+    setFont(SansFont(kModifierWindow.FontPixelHeight));
 
     auto* bar = new QMenuBar(this);
     BuildMenu(bar);
 
     QWidget* client = MakeClientArea(this, nullptr, bar, kClientSize);
     BuildControls(client);
-    SetTabOrder();
+    SetTabOrder(*this, kModifierTabOrder);
     FocusOnOpening(this, storno_);
-    ApplyAccessibleTexts(*this, kAccessibleTexts);
+    ApplyAccessibleTexts(*this, kModifierAccessibleTexts);
     AnnounceResults();
 
-    move(287, 174);
+    move(kModifierWindow.Position.X, kModifierWindow.Position.Y);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
     connect(&actions_, &ActionRunner::Changed, this, &TForm4::Refresh);
     Refresh();
@@ -142,125 +59,95 @@ TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
 
 void TForm4::BuildMenu(QMenuBar* bar)
 {
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* menu = bar->addMenu(QStringLiteral("Modifikátor"));
-    menu->setObjectName(QStringLiteral("Modifiktor1"));
-    menu->menuAction()->setObjectName(QStringLiteral("Modifiktor1"));
+    bar->setObjectName(ToQString(kModifierMenuBar));
+    QMenu* menu = bar->addMenu(ToQString(kModifierMenu.Caption));
+    menu->setObjectName(ToQString(kModifierMenu.Name.View()));
+    menu->menuAction()->setObjectName(ToQString(kModifierMenu.Name.View()));
     for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i) {
         const ModifierEntry& entry = ModifierCatalogue[i];
         // Names hold no '&', so Qt makes no accelerator of them.
         QAction* item = menu->addAction(ToQString(entry.Name));
         item->setObjectName(ToQString(entry.MenuItem));
-        connect(item, &QAction::triggered, this,
-                [this, &entry] { actions_.Run([&] { sheet_.ChooseModifier(entry); }); });
+        if (const std::optional<ControlAction> action = ActionOf(kModifierWindow.Name, entry.MenuItem))
+            connect(item, &QAction::triggered, this, [this, action = *action] { Perform(action); });
         items_.at(i) = item;
     }
 }
 
 void TForm4::BuildControls(QWidget* client)
 {
-    std::array<QLabel*, std::size(kLabels)> labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = MakeLabel(client, kLabels[i]);
-    title_ = labels[kTitleLabel];
-    ownDifficulty_ = labels[kOwnDifficultyLabel];
-    inclinationChange_ = labels[kInclinationLabel];
-    invocationChange_ = labels[kInvocationLabel];
-    totalDifficulty_ = labels[kTotalDifficultyLabel];
-    totalSphere_ = labels[kTotalSphereLabel];
+    const std::vector<QWidget*> controls = MakeControls(client, kModifierControls);
+    const auto named = [&controls](std::string_view name) {
+        return ControlNamed<QWidget>(controls, kModifierControls, name);
+    };
+    title_ = static_cast<QLabel*>(named("Label1"));
+    ownDifficulty_ = static_cast<QLabel*>(named("Label18"));
+    inclinationChange_ = static_cast<QLabel*>(named("Label19"));
+    invocationChange_ = static_cast<QLabel*>(named("Label20"));
+    totalDifficulty_ = static_cast<QLabel*>(named("Label23"));
+    totalSphere_ = static_cast<QLabel*>(named("Label24"));
 
     for (std::size_t i = 0; i < kModifierRows; ++i) {
-        const RowDesign& design = kRows[i];
-        const ModifierRowControls& controls = kModifierRowControls[i];
-        const int row = static_cast<int>(i) + 1;
-        MakeLabel(client, {NumberedName("Label", controls.CaptionLabel), controls.Caption,
-                           {design.CaptionLeft, design.Top, design.CaptionWidth, 13}});
-
-        edits_.at(i) = MakeEdit(client, NumberedName("Edit", controls.ValueEdit), {design.ValueLeft, design.Top, 25, 21},
-                                false);
-
-        QPushButton* minus = MakeButton(
-            client, {NumberedName("Button", controls.MinusButton), "-", {design.MinusLeft, design.Top, 17, 17}}, false);
-        minus_.at(i) = minus;
-        connect(minus, &QPushButton::clicked, this,
-                [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
-
-        QPushButton* plus = MakeButton(
-            client, {NumberedName("Button", controls.PlusButton), "+", {design.PlusLeft, design.Top, 17, 17}}, false);
-        plus_.at(i) = plus;
-        connect(plus, &QPushButton::clicked, this,
-                [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
-
-        if (design.BoxLeft != 0) {
-            const int box = row - kFirstBarrierRow + 1;
-            QCheckBox* check = MakeCheckBox(client, NumberedName("CheckBox", box), kBoxCaption,
-                                            {design.BoxLeft, design.Top, 121, 17});
-            check->setEnabled(false);
-            boxes_.at(static_cast<std::size_t>(box - 1)) = check;
-            // Only the player's clicks run the rule; the refresh's setChecked emits no clicked().
-            connect(check, &QCheckBox::clicked, this,
-                    [this, box] { actions_.Run([this, box] { sheet_.BarrierRule(box); }); });
-        }
+        const ModifierRowControls& row = kModifierRowControls[i];
+        edits_.at(i) = static_cast<QLineEdit*>(named(NumberedName("Edit", row.ValueEdit)));
+        minus_.at(i) = static_cast<QPushButton*>(named(NumberedName("Button", row.MinusButton)));
+        plus_.at(i) = static_cast<QPushButton*>(named(NumberedName("Button", row.PlusButton)));
     }
+    for (std::size_t k = 0; k < boxes_.size(); ++k)
+        boxes_.at(k) = static_cast<QCheckBox*>(named(NumberedName("CheckBox", static_cast<int>(k) + 1)));
+    storno_ = static_cast<QPushButton*>(named("Button1"));
+    add_ = static_cast<QPushButton*>(named("Button2"));
 
-    storno_ = MakeButton(client, kStorno, true);
-    connect(storno_, &QPushButton::clicked, this, &QDialog::reject);
-    add_ = MakeButton(client, kPridej, false);
-    connect(add_, &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!IsClickable(kModifierControls[i]))
+            continue;
+        const std::optional<ControlAction> action = ActionOf(kModifierWindow.Name, kModifierControls[i].Name.View());
+        if (!action)
+            continue;
+        // Only the player's clicks run a box's rule; the refresh's setChecked emits no clicked().
+        connect(static_cast<QAbstractButton*>(controls[i]), &QAbstractButton::clicked, this,
+                [this, action = *action] { Perform(action); });
+    }
+    controls_ = controls;
+}
+
+void TForm4::Perform(const ControlAction& action)
+{
+    if (action.Then == WindowStep::Close) {
+        reject();
+        return;
+    }
+    actions_.Run([this, &action] { action.Rule(models_, action.Argument); });
 }
 
 void TForm4::AnnounceResults()
 {
     auto* announcer = new Announcer(*this);
-    const std::vector<SpokenValue> totals{
-        {QStringLiteral("náročnost"), ownDifficulty_},
-        {QStringLiteral("celková náročnost"), totalDifficulty_},
-        {QStringLiteral("celková sféra"), totalSphere_},
-    };
-    const auto after = [&totals](SpokenValue first) {
-        std::vector<SpokenValue> values{std::move(first)};
-        values.insert(values.end(), totals.begin(), totals.end());
+    const auto said = [this](const std::vector<SpokenCell>& cells) {
+        std::vector<SpokenValue> values;
+        values.reserve(cells.size());
+        for (const SpokenCell& cell : cells)
+            values.push_back({ToQString(cell.Name), controls_.at(IndexOf(kModifierControls, cell.Control.View()))});
         return values;
     };
-    for (std::size_t i = 0; i < kModifierRows; ++i) {
-        const std::vector<SpokenValue> step = after(SaidWithItsName(edits_.at(i)));
-        announcer->After(minus_.at(i), step);
-        announcer->After(plus_.at(i), step);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!IsClickable(kModifierControls[i]))
+            continue;
+        const std::vector<SpokenCell> cells = SpokenAfter(kModifierWindow.Name, kModifierControls[i].Name.View());
+        if (!cells.empty())
+            announcer->After(static_cast<QAbstractButton*>(controls_[i]), said(cells));
     }
-    for (QCheckBox* box : boxes_)
-        announcer->After(box, totals);
-    const std::vector<SpokenValue> chosen = after({QString(), title_});
     for (QAction* item : items_)
-        announcer->After(item, chosen);
-}
-
-void TForm4::SetTabOrder()
-{
-    std::vector<QWidget*> order{storno_, add_};
-    for (std::size_t i = 0; i < 6; ++i)
-        order.push_back(edits_.at(i));
-    // The step buttons by their numbers.
-    std::vector<std::pair<int, QPushButton*>> steps;
-    for (std::size_t i = 0; i < kModifierRows; ++i) {
-        steps.emplace_back(kModifierRowControls[i].MinusButton, minus_.at(i));
-        steps.emplace_back(kModifierRowControls[i].PlusButton, plus_.at(i));
-    }
-    std::sort(steps.begin(), steps.end());
-    for (const auto& step : steps)
-        order.push_back(step.second);
-    for (QCheckBox* box : boxes_)
-        order.push_back(box);
-    for (std::size_t i = 6; i < edits_.size(); ++i)
-        order.push_back(edits_.at(i));
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+        announcer->After(item, said(SpokenAfter(kModifierWindow.Name, item->objectName().toStdString())));
 }
 
 void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        actions_.Run([this] { sheet_.OpeningReset(); });
+    if (!event->spontaneous()) {
+        if (auto* opening = OpeningRule(kModifierWindow.Name))
+            actions_.Run([this, opening] { opening(models_); });
+    }
 }
 
 void TForm4::Refresh()

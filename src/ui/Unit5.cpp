@@ -1,5 +1,6 @@
 #include "ui/Unit5.h"
 
+#include "forms/TraitsWindowDesign.h"
 #include "traits/ApplyTraits.h"
 #include "ui/ActionRunner.h"
 #include "ui/Accessibility.h"
@@ -13,87 +14,46 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace runovnik {
 
 namespace {
 
-// clang-format off
-constexpr LabelDesign kHeadings[] = {
-    // name       caption                 left top  w    h   px  bold
-    {"Label1",  "Bariéra",              {  8,   8,  52, 16}, 13, true},
-    {"Label2",  "Dým",                  {  8,  40,  32, 16}, 13, true},
-    {"Label3",  "Iluze",                {  8,  72,  33, 16}, 13, true},
-    {"Label4",  "Metamorfóza",          {  8, 104,  90, 16}, 13, true},
-    {"Label5",  "Oheň",                 {184,  16,  37, 16}, 13, true},
-    {"Label6",  "Portál",               {184,  48,  42, 16}, 13, true},
-    {"Label7",  "Světlo",               {184,  96,  45, 16}, 13, true},
-    {"Label8",  "Zamčení",              {184, 128,  60, 16}, 13, true},
-    {"Label9",  "Brána",                {  8, 184,  42, 16}, 13, true},
-    {"Label10", "Interaktivní iluze",   {  8, 216, 112, 16}, 13, true},
-    {"Label13", "Uvolnění",             {  8, 248,  62, 16}, 13, true},
-    {"Label11", "Pohyb",                {144, 184,  45, 16}, 13, true},
-    {"Label12", "Schod do minulosti",   {144, 216, 132, 16}, 13, true},
-};
-
-// Places of CheckBox1 ... CheckBox16; their captions come with the traits.
-constexpr std::array<Box, kTraitCount> kBoxPlaces{{
-    { 16,  24,  97, 17}, { 16,  56,  97, 17}, { 16,  88,  97, 17}, { 16, 120,  97, 17},
-    { 16, 136, 129, 17}, { 16, 152, 137, 17}, {192,  32,  97, 17}, {192,  64,  97, 17},
-    {192,  80,  97, 17}, {192, 112, 121, 17}, {192, 144,  97, 17}, { 16, 200,  97, 17},
-    { 16, 232,  97, 17}, { 16, 264,  97, 17}, {152, 200,  97, 17}, {152, 232,  97, 17},
-}};
-
-constexpr ButtonDesign kStorno  = {"Button1", "Storno", {176, 264, 75, 25}};
-constexpr ButtonDesign kPouzit  = {"Button2", "Použít", {256, 264, 75, 25}};
-// clang-format on
-
-constexpr AccessibleText kAccessibleTexts[] = {
-    {"Button1", "Storno, zavřít bez přidání rysů", ""},
-    {"Button2", "Použít zaškrtnuté rysy", ""},
-};
-
-constexpr int kSeparatorTop = 173;
-constexpr QSize kClientSize = DesignedClientSize(344, 321, false);
+constexpr QSize kClientSize = ClientSizeOf(kTraitsWindow);
 
 } // namespace
 
-TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), actions_(actions)
+TForm5::TForm5(Models& models, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), models_(models), actions_(actions)
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Rysy"));
-    setFont(SansFont(11));
+    setObjectName(ToQString(kTraitsWindow.Name));
+    setWindowTitle(ToQString(kTraitsWindow.Title));
+    setFont(SansFont(kTraitsWindow.FontPixelHeight));
 
     QWidget* client = MakeClientArea(this, &TForm5::FormPaint);
-
-    for (const LabelDesign& design : kHeadings)
-        MakeLabel(client, design);
+    const std::vector<QWidget*> controls = MakeControls(client, kTraitsControls);
     for (std::size_t i = 0; i < kTraitCount; ++i) {
-        const TraitEntry& trait = TraitCatalogue[i];
-        QCheckBox* box = MakeCheckBox(client, NumberedName("CheckBox", trait.CheckBox), trait.Caption, kBoxPlaces[i]);
+        auto* box = ControlNamed<QCheckBox>(controls, kTraitsControls, NumberedName("CheckBox", TraitCatalogue[i].CheckBox));
         // Qt's indicator takes more room than the design allowed for, and a
         // cost cut off at the right edge would hide what the trait adds.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-        // The heading says whose trait it is, which the box's own text does not.
-        box->setAccessibleDescription(ToQString(trait.Heading));
+        // The box keeps its own tick, which the traits' rule reads.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) { models_.Ticks.at(i) = ticked; });
         boxes_[i] = box;
     }
-    QPushButton* storno = MakeButton(client, kStorno, true);
-    QPushButton* pouzit = MakeButton(client, kPouzit, true);
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pouzit, &QPushButton::clicked, this, &TForm5::Button2Click);
-
-    setTabOrder(storno, pouzit);
-    FocusOnOpening(this, storno);
-    QWidget* previous = pouzit;
-    for (QCheckBox* box : boxes_) {
-        setTabOrder(previous, box);
-        previous = box;
+    auto* storno = ControlNamed<QPushButton>(controls, kTraitsControls, "Button1");
+    for (const char* name : {"Button1", "Button2"}) {
+        if (const std::optional<ControlAction> action = ActionOf(kTraitsWindow.Name, name))
+            connect(ControlNamed<QPushButton>(controls, kTraitsControls, name), &QPushButton::clicked, this,
+                    [this, action = *action] { Perform(action); });
     }
 
-    move(196, 129);
-    ApplyAccessibleTexts(*this, kAccessibleTexts);
+    SetTabOrder(*this, kTraitsTabOrder);
+    FocusOnOpening(this, storno);
+
+    move(kTraitsWindow.Position.X, kTraitsWindow.Position.Y);
+    ApplyAccessibleTexts(*this, kTraitsAccessibleTexts);
     resize(kClientSize);
 }
 
@@ -107,29 +67,33 @@ void TForm5::showEvent(QShowEvent* event)
 
 void TForm5::FormActivate()
 {
-    for (QCheckBox* box : boxes_)
-        box->setChecked(false);
+    if (auto* opening = OpeningRule(kTraitsWindow.Name))
+        opening(models_);
+    for (std::size_t i = 0; i < kTraitCount; ++i)
+        boxes_[i]->setChecked(models_.Ticks.at(i));
 }
 
-void TForm5::Button2Click()
+void TForm5::Perform(const ControlAction& action)
 {
-    TraitTicks ticks{};
-    for (std::size_t i = 0; i < kTraitCount; ++i)
-        ticks[i] = boxes_[i]->isChecked();
-    bool applied = false;
-    actions_.Run([&] {
-        ApplyTraits(ticks, sheet_);
-        applied = true;
-    });
+    bool applied = true;
+    if (action.Rule) {
+        applied = false;
+        actions_.Run([&] {
+            action.Rule(models_, action.Argument);
+            applied = true;
+        });
+    }
     // A failed "Použít" keeps the window open, with the ticks as they were.
-    if (applied)
+    if (action.Then == WindowStep::Close)
+        reject();
+    else if (action.Then == WindowStep::CloseOnSuccess && applied)
         accept();
 }
 
 void TForm5::FormPaint(QPainter& painter)
 {
     const int width = painter.device()->width();
-    DrawLine(painter, 3, {0, kSeparatorTop}, {width, kSeparatorTop});
+    DrawLine(painter, 3, {0, kTraitsSeparatorTop}, {width, kTraitsSeparatorTop});
 }
 
 } // namespace runovnik

@@ -1,9 +1,9 @@
 #include "converter/BonusScale.h"
 #include "converter/CalcError.h"
+#include "ExtendedLiteral.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace {
 struct PowerCase {
     const char* name;
     std::int64_t exponent;
-    long double expected;
+    Extended expected;
 };
 
 class BonusPowerExact : public ::testing::TestWithParam<PowerCase> {};
@@ -28,25 +28,25 @@ TEST_P(BonusPowerExact, EveryStepRoundedToExtended)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BonusPowerExact, ::testing::Values(
-    PowerCase{"Zero",        0,    1.0L},
-    PowerCase{"One",         1,    1.122L},
-    PowerCase{"MinusOne",    -1,   0xe429fb6fcce429fbp-64L},
-    PowerCase{"Two",         2,    0xa1231c64ba94bbe5p-63L},
-    PowerCase{"Three",       3,    0xb4cbbf16e7df3313p-63L},
-    PowerCase{"Ten",         10,   0xca5a3c7d2f802561p-62L},
-    PowerCase{"Twenty",      20,   0x4ff943a212a34649p-59L},
-    PowerCase{"Hundred",     100,  0x617eea3870adf677p-46L},
-    PowerCase{"MinusFortySix", -46, 0x29169d0361797223p-69L},
-    PowerCase{"ThreeHundred", 300, 0x712094029b230f5bp-13L},
-    PowerCase{"Thousand",    1000, 0x869cf9e3380e3ba8p103L}),
+    PowerCase{"Zero",        0,    1_x},
+    PowerCase{"One",         1,    0x8f9db22d0e560419p-63_x},
+    PowerCase{"MinusOne",    -1,   0xe429fb6fcce429fbp-64_x},
+    PowerCase{"Two",         2,    0xa1231c64ba94bbe5p-63_x},
+    PowerCase{"Three",       3,    0xb4cbbf16e7df3313p-63_x},
+    PowerCase{"Ten",         10,   0xca5a3c7d2f802561p-62_x},
+    PowerCase{"Twenty",      20,   0x4ff943a212a34649p-59_x},
+    PowerCase{"Hundred",     100,  0x617eea3870adf677p-46_x},
+    PowerCase{"MinusFortySix", -46, 0x29169d0361797223p-69_x},
+    PowerCase{"ThreeHundred", 300, 0x712094029b230f5bp-13_x},
+    PowerCase{"Thousand",    1000, 0x869cf9e3380e3ba8p103_x}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(BonusPower, OverflowsFromTheSameMagnitudeInBothDirections)
 {
-    EXPECT_TRUE(std::isfinite(BonusPower(98655)));
+    EXPECT_TRUE(BonusPower(98655).IsFinite());
     // The reciprocal of the largest power is denormal, not a failure.
-    EXPECT_EQ(std::fpclassify(BonusPower(-98655)), FP_SUBNORMAL);
+    EXPECT_TRUE(BonusPower(-98655).IsDenormal());
     for (const std::int64_t exponent : {std::int64_t{98656}, std::int64_t{-98656}, std::int64_t{INT32_MAX},
                                         std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX} + 20, INT64_MIN}) {
         try {
@@ -60,13 +60,14 @@ TEST(BonusPower, OverflowsFromTheSameMagnitudeInBothDirections)
 
 TEST(RoundToInt64, TiesToEvenAndTheSigned64BitRange)
 {
-    EXPECT_EQ(RoundToInt64(0.5L), 0);
-    EXPECT_EQ(RoundToInt64(1.5L), 2);
-    EXPECT_EQ(RoundToInt64(2.5L), 2);
-    EXPECT_EQ(RoundToInt64(-2.5L), -2);
-    EXPECT_EQ(RoundToInt64(-0x1p63L), INT64_MIN);
-    EXPECT_EQ(RoundToInt64(0x1p63L - 1), INT64_MAX);
-    for (const long double outside : {0x1p63L, 0x1p63L - 0.5L, -0x1p63L - 1, HUGE_VALL, std::nanl("")}) {
+    EXPECT_EQ(RoundToInt64(0x1p-1_x), 0);
+    EXPECT_EQ(RoundToInt64(0x3p-1_x), 2);
+    EXPECT_EQ(RoundToInt64(0x5p-1_x), 2);
+    EXPECT_EQ(RoundToInt64(-0x5p-1_x), -2);
+    EXPECT_EQ(RoundToInt64(-0x1p63_x), INT64_MIN);
+    EXPECT_EQ(RoundToInt64(0x7fffffffffffffffp0_x), INT64_MAX);
+    for (const Extended outside : {0x1p63_x, 0xffffffffffffffffp-1_x, -0x8000000000000001p0_x, Extended::Infinity(),
+                                   Extended::NaN()}) {
         try {
             (void)RoundToInt64(outside);
             ADD_FAILURE() << "accepted " << outside;

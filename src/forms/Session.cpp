@@ -1,0 +1,352 @@
+#include "forms/Session.h"
+
+#include "converter/CalcError.h"
+#include "forms/AboutWindowDesign.h"
+#include "forms/AuthorTexts.h"
+#include "forms/HelpWindowDesign.h"
+#include "forms/MainWindowDesign.h"
+#include "forms/ModifierWindowDesign.h"
+#include "forms/Spoken.h"
+#include "forms/TraitsWindowDesign.h"
+#include "forms/Windows.h"
+#include "modifiers/ModifierCatalogue.h"
+#include "sheet/FormulaCatalogue.h"
+
+#include <cstddef>
+
+namespace runovnik {
+
+namespace {
+
+std::string_view Flag(bool on) { return on ? "on" : "off"; }
+
+// The row of a step button: its index and whether it is the plus one.
+template <typename Rows>
+std::optional<std::pair<std::size_t, bool>> StepOf(const Rows& rows, std::string_view control)
+{
+    const int number = NumberOf(control, "Button");
+    for (std::size_t i = 0; number != 0 && i < rows.size(); ++i) {
+        if (rows[i].MinusButton == number)
+            return std::pair{i, false};
+        if (rows[i].PlusButton == number)
+            return std::pair{i, true};
+    }
+    return std::nullopt;
+}
+
+template <typename Rows>
+std::optional<std::size_t> ValueRowOf(const Rows& rows, std::string_view control)
+{
+    const int number = NumberOf(control, "Edit");
+    for (std::size_t i = 0; number != 0 && i < rows.size(); ++i)
+        if (rows[i].ValueEdit == number)
+            return i;
+    return std::nullopt;
+}
+
+// Box 1 ... count of "CheckBoxN", or none.
+std::optional<std::size_t> BoxOf(std::string_view control, std::size_t count)
+{
+    const int box = NumberOf(control, "CheckBox");
+    if (box == 0 || static_cast<std::size_t>(box) > count)
+        return std::nullopt;
+    return static_cast<std::size_t>(box) - 1;
+}
+
+const std::string* MainCell(const FormulaCells& cells, const ConverterCells& converter, std::string_view control)
+{
+    if (control == "Label1")
+        return &cells.Title;
+    if (control == "Label13")
+        return &cells.Inclination;
+    if (control == "Label15")
+        return &cells.Difficulty;
+    if (control == "Label17")
+        return &cells.Sphere;
+    if (control == "Edit1")
+        return &cells.Invocation;
+    if (control == "Edit9")
+        return &cells.Transposition;
+    if (const auto row = ValueRowOf(kRowControls, control))
+        return &cells.RowValues.at(*row);
+    if (const auto cell = ConverterCellOf(control))
+        return &(converter.*cell);
+    return nullptr;
+}
+
+const std::string* ModifierCell(const ModifierCells& cells, std::string_view control)
+{
+    if (control == "Label1")
+        return &cells.Title;
+    if (control == "Label18")
+        return &cells.OwnDifficulty;
+    if (control == "Label19")
+        return &cells.InclinationChange;
+    if (control == "Label20")
+        return &cells.InvocationChange;
+    if (control == "Label23")
+        return &cells.TotalDifficulty;
+    if (control == "Label24")
+        return &cells.TotalSphere;
+    if (const auto row = ValueRowOf(kModifierRowControls, control))
+        return &cells.RowValues.at(*row);
+    return nullptr;
+}
+
+bool IsMenuItem(std::string_view window, std::string_view control)
+{
+    const std::optional<MenuDesign> menu = MenuOf(window);
+    if (!menu)
+        return false;
+    if (menu->Submenu.Name == control)
+        return true;
+    for (const auto* items : {&menu->Items, &menu->Commands})
+        for (const MenuItemDesign& item : *items)
+            if (item.Name == control)
+                return true;
+    return false;
+}
+
+} // namespace
+
+Session::Session(std::string_view decimalSeparator)
+{
+    SetDecimalSeparator(decimalSeparator);
+}
+
+void Session::SetDecimalSeparator(std::string_view separator)
+{
+    models_.DecimalSeparator = separator.empty() ? std::string_view(".") : separator;
+}
+
+std::string_view Session::ActiveWindow() const
+{
+    return open_.empty() ? kMainWindow.Name : open_;
+}
+
+bool Session::Shown(std::string_view window) const
+{
+    return window == kMainWindow.Name || (!open_.empty() && window == open_);
+}
+
+bool Session::Run(const std::function<void()>& rule, Outcome& outcome)
+{
+    try {
+        rule();
+        return true;
+    } catch (const CalcError& error) {
+        outcome.Errors.push_back(CompleteMessage(error.Message()));
+        return false;
+    }
+}
+
+void Session::Open(std::string_view window, Outcome& outcome)
+{
+    open_ = window;
+    outcome.Opened = window;
+    if (auto* opening = OpeningRule(window))
+        Run([this, opening] { opening(models_); }, outcome);
+}
+
+void Session::CloseOpenWindow(Outcome& outcome)
+{
+    const std::string_view closed = open_;
+    open_ = {};
+    outcome.Closed = closed;
+    if (auto* closedRule = ClosedRule(closed))
+        Run([this, closedRule] { closedRule(models_); }, outcome);
+}
+
+Outcome Session::Click(std::string_view window, std::string_view control)
+{
+    Outcome outcome;
+    if (window != ActiveWindow() || !Enabled(window, control))
+        return outcome;
+    const std::optional<ControlAction> action = ActionOf(window, control);
+    if (!action)
+        return outcome;
+    outcome.Handled = true;
+    bool succeeded = true;
+    if (action->Rule)
+        succeeded = Run([this, &action] { action->Rule(models_, action->Argument); }, outcome);
+
+    // The sentence reads the cells as the action left them, also after a failure.
+    const std::vector<SpokenCell> cells = SpokenAfter(window, control);
+    std::vector<std::string> texts;
+    texts.reserve(cells.size());
+    for (const SpokenCell& cell : cells)
+        texts.push_back(Text(window, cell.Control.View()));
+    std::vector<SpokenText> spoken;
+    spoken.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        spoken.push_back({cells[i].Name, texts[i]});
+    outcome.Sentence = Sentence(spoken);
+
+    switch (action->Then) {
+    case WindowStep::None: break;
+    case WindowStep::OpenModifiers: Open(kModifierWindow.Name, outcome); break;
+    case WindowStep::OpenTraits: Open(kTraitsWindow.Name, outcome); break;
+    case WindowStep::OpenAbout: Open(kAboutWindow.Name, outcome); break;
+    case WindowStep::OpenHelp: Open(kHelpWindow.Name, outcome); break;
+    case WindowStep::Close: CloseOpenWindow(outcome); break;
+    case WindowStep::CloseOnSuccess:
+        if (succeeded)
+            CloseOpenWindow(outcome);
+        break;
+    case WindowStep::OpenLink: outcome.Address = AuthorOfBuild().GroupUrl; break;
+    }
+    return outcome;
+}
+
+Outcome Session::Type(std::string_view window, std::string_view control, std::string_view text)
+{
+    Outcome outcome;
+    if (window != ActiveWindow() || window != kMainWindow.Name)
+        return outcome;
+    if (control == "Memo1") {
+        memo_.Edit(text);
+        outcome.Handled = true;
+    } else if (const auto cell = ConverterCellOf(control)) {
+        converter_.*cell = text;
+        outcome.Handled = true;
+    }
+    return outcome;
+}
+
+Outcome Session::Close(std::string_view window)
+{
+    Outcome outcome;
+    if (open_.empty() || window != open_)
+        return outcome;
+    outcome.Handled = true;
+    CloseOpenWindow(outcome);
+    return outcome;
+}
+
+std::string Session::Text(std::string_view window, std::string_view control) const
+{
+    const std::string* cell = nullptr;
+    if (window == kMainWindow.Name) {
+        if (control == "Memo1")
+            return memo_.Text();
+        cell = MainCell(sheet_.Cells(), converter_, control);
+    } else if (window == kModifierWindow.Name) {
+        cell = ModifierCell(modifiers_.cells, control);
+    } else if (window == kAboutWindow.Name) {
+        if (control == "Label4")
+            return AuthorLine(AuthorOfBuild());
+        if (control == "Label13")
+            return ThanksLine(AuthorOfBuild());
+        if (control == "Label12")
+            return std::string(WithoutScheme(AuthorOfBuild().GroupUrl));
+    } else if (window == kHelpWindow.Name && control == "Memo1") {
+        return HelpText(AuthorOfBuild());
+    }
+    if (cell)
+        return *cell;
+    const ControlDesign* design = ControlOf(window, control);
+    if (!design)
+        return {};
+    switch (design->Kind) {
+    case ControlKind::Label:
+    case ControlKind::Monogram:
+    case ControlKind::Link: return std::string(design->Caption);
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+    case ControlKind::Button:
+    case ControlKind::CheckBox: break;
+    }
+    return {};
+}
+
+bool Session::Enabled(std::string_view window, std::string_view control) const
+{
+    if (window == kMainWindow.Name) {
+        const FormulaCells& cells = sheet_.Cells();
+        if (const auto step = StepOf(kRowControls, control))
+            return (step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
+        if (control == "Button25")
+            return cells.ModifyEnabled;
+        if (control == kTraitsItem.Name.View())
+            return cells.TraitsEnabled;
+    } else if (window == kModifierWindow.Name) {
+        const ModifierCells& cells = modifiers_.cells;
+        if (const auto step = StepOf(kModifierRowControls, control))
+            return (step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
+        if (const auto box = BoxOf(control, kBarrierBoxes))
+            return cells.BoxEnabled.at(*box);
+        if (control == "Button2")
+            return cells.AddEnabled;
+        for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i)
+            if (ModifierCatalogue.at(i).MenuItem == control)
+                return cells.ModifierEnabled.at(i);
+    }
+    if (const ControlDesign* design = ControlOf(window, control))
+        return design->Enabled;
+    return IsMenuItem(window, control);
+}
+
+bool Session::Ticked(std::string_view window, std::string_view control) const
+{
+    if (window == kModifierWindow.Name)
+        if (const auto box = BoxOf(control, kBarrierBoxes))
+            return modifiers_.cells.BoxTicked.at(*box);
+    if (window == kTraitsWindow.Name)
+        if (const auto box = BoxOf(control, kTraitCount))
+            return ticks_.at(*box);
+    return false;
+}
+
+std::vector<std::string> Session::LogLines() const
+{
+    std::vector<std::string> lines;
+    const std::string& text = memo_.Text();
+    if (text.empty())
+        return lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> Session::Snapshot() const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const WindowEntry& entry : Windows()) {
+        const std::string_view window = entry.Window->Name;
+        const std::string prefix = std::string(window) + '.';
+        entries.emplace_back(std::string(window) + ":shown", Flag(Shown(window)));
+        for (const ControlDesign& design : entry.Controls) {
+            const std::string key = prefix + std::string(design.Name.View());
+            switch (design.Kind) {
+            case ControlKind::CheckBox:
+                entries.emplace_back(key + ":enabled", Flag(Enabled(window, design.Name.View())));
+                entries.emplace_back(key + ":checked", Flag(Ticked(window, design.Name.View())));
+                break;
+            case ControlKind::Button:
+                entries.emplace_back(key + ":enabled", Flag(Enabled(window, design.Name.View())));
+                break;
+            case ControlKind::Label:
+            case ControlKind::Edit:
+            case ControlKind::Memo:
+            case ControlKind::Link:
+            case ControlKind::Monogram: entries.emplace_back(key, Text(window, design.Name.View())); break;
+            }
+        }
+        if (const std::optional<MenuDesign> menu = MenuOf(window)) {
+            std::vector<MenuItemDesign> items{menu->Submenu};
+            items.insert(items.end(), menu->Items.begin(), menu->Items.end());
+            items.insert(items.end(), menu->Commands.begin(), menu->Commands.end());
+            for (const MenuItemDesign& item : items)
+                entries.emplace_back(prefix + std::string(item.Name.View()) + ":enabled",
+                                     Flag(Enabled(window, item.Name.View())));
+        }
+    }
+    return entries;
+}
+
+} // namespace runovnik

@@ -1,0 +1,249 @@
+// The page's script: it forwards each user event to the rules in the
+// WebAssembly module and shows what they give back. It decides nothing.
+import RunovnikModule from './runovnik.js';
+
+const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`);
+const element = (form, name) => document.getElementById(idOf(form, name));
+const formOf = (node) => node.closest('[data-form]')?.dataset.form;
+const nameOf = (node) => node.closest('[data-name]')?.dataset.name;
+
+const module = await RunovnikModule();
+const session = new module.Page();
+const openers = [];
+const errors = [];
+let spokenBefore = '';
+
+function decimalSeparator() {
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+function say(sentence) {
+  if (!sentence) return;
+  // The same words twice are still news: a changed text makes the reader speak.
+  const region = document.getElementById('Announcer');
+  region.textContent = sentence === spokenBefore ? `${sentence}\u00a0` : sentence;
+  spokenBefore = region.textContent;
+}
+
+function firstControl(dialog) {
+  return dialog.querySelector('.client :is(button, input, textarea, a[href]):not(:disabled)');
+}
+
+function show(form) {
+  const dialog = document.getElementById(form);
+  openers.push(document.activeElement);
+  dialog.showModal();
+  firstControl(dialog)?.focus();
+}
+
+function restoreFocus() {
+  const opener = openers.pop();
+  if (opener?.isConnected) opener.focus();
+}
+
+function hide(form) {
+  const dialog = document.getElementById(form);
+  if (!dialog.open) return;
+  dialog.dataset.hiding = 'true';
+  dialog.close();
+  restoreFocus();
+}
+
+// One box at a time; a second failure of the same event waits for the first "OK".
+function showNextError() {
+  const box = document.getElementById('ErrorBox');
+  if (box.open || errors.length === 0) return;
+  document.getElementById('ErrorBox-text').textContent = errors.shift();
+  openers.push(document.activeElement);
+  box.showModal();
+  document.getElementById('ErrorBox-OK').focus();
+}
+
+function closeError() {
+  const box = document.getElementById('ErrorBox');
+  box.dataset.hiding = 'true';
+  box.close();
+  restoreFocus();
+  showNextError();
+}
+
+// "Form1.Label15" is a text, "Form1.Button6:enabled" and "Form4.CheckBox1:checked" flags.
+function change(key, value) {
+  const [control, aspect] = key.split(':');
+  const dot = control.indexOf('.');
+  if (dot < 0) return;
+  const node = element(control.slice(0, dot), control.slice(dot + 1));
+  if (!node) return;
+  if (aspect === 'enabled') {
+    if (node.getAttribute('role') === 'menuitem') {
+      if (value === 'on') node.removeAttribute('aria-disabled');
+      else node.setAttribute('aria-disabled', 'true');
+    } else {
+      node.disabled = value !== 'on';
+    }
+  } else if (aspect === 'checked') {
+    node.checked = value === 'on';
+  } else if (aspect === undefined) {
+    if ('value' in node && !(node instanceof HTMLButtonElement)) {
+      if (node.value !== value) node.value = value;
+    } else if (node.textContent !== value) {
+      node.textContent = value;
+    }
+  }
+}
+
+function apply(answer) {
+  for (const [key, value] of answer.changes) change(key, value);
+  if (answer.closed) hide(answer.closed);
+  if (answer.opened) show(answer.opened);
+  errors.push(...answer.errors);
+  if (answer.errors.length > 0) showNextError();
+  else say(answer.sentence);
+}
+
+// Menus: a bar of items, a submenu opened under its item.
+function closeMenus() {
+  for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) {
+    menu.hidden = true;
+    document.querySelector(`[aria-controls="${menu.id}"]`)?.setAttribute('aria-expanded', 'false');
+  }
+}
+
+function openMenu(item, focusFirst) {
+  closeMenus();
+  const menu = document.getElementById(item.getAttribute('aria-controls'));
+  menu.hidden = false;
+  item.setAttribute('aria-expanded', 'true');
+  if (focusFirst) menu.querySelector('[role=menuitem]')?.focus();
+}
+
+function barItems(bar) {
+  return [...bar.querySelectorAll(':scope > [role=menuitem], :scope > [role=none] > [role=menuitem]')];
+}
+
+function moveFocus(items, from, step) {
+  const next = items[(items.indexOf(from) + step + items.length) % items.length];
+  for (const item of items) item.tabIndex = item === next ? 0 : -1;
+  next.focus();
+  return next;
+}
+
+function choose(item) {
+  if (item.hasAttribute('aria-haspopup')) {
+    if (item.getAttribute('aria-expanded') === 'true') closeMenus();
+    else openMenu(item, false);
+    return;
+  }
+  const owner = item.closest('[role=menu]') && document.querySelector(`[aria-controls="${item.closest('[role=menu]').id}"]`);
+  closeMenus();
+  // The focus leaves the closed menu for the bar, as it would from the keyboard.
+  if (owner && item.contains(document.activeElement)) owner.focus();
+  if (item.getAttribute('aria-disabled') === 'true') return;
+  apply(session.click(formOf(item), nameOf(item)));
+}
+
+function onMenuKey(event) {
+  const item = event.target.closest('[role=menuitem]');
+  if (!item) return;
+  const menu = item.closest('[role=menu]');
+  const bar = item.closest('[role=menubar]');
+  const inMenu = [...(menu?.querySelectorAll('[role=menuitem]') ?? [])];
+  const key = event.key;
+  if (menu && (key === 'ArrowDown' || key === 'ArrowUp')) {
+    moveFocus(inMenu, item, key === 'ArrowDown' ? 1 : -1);
+  } else if (menu && key === 'Escape') {
+    const owner = document.querySelector(`[aria-controls="${menu.id}"]`);
+    closeMenus();
+    owner.focus();
+  } else if (key === 'ArrowRight' || key === 'ArrowLeft') {
+    const top = menu ? document.querySelector(`[aria-controls="${menu.id}"]`) : item;
+    closeMenus();
+    moveFocus(barItems(bar), top, key === 'ArrowRight' ? 1 : -1);
+  } else if (!menu && item.hasAttribute('aria-haspopup') && key === 'ArrowDown') {
+    openMenu(item, true);
+  } else if (key === 'Enter' || key === ' ') {
+    if (item.hasAttribute('aria-haspopup')) openMenu(item, true);
+    else choose(item);
+  } else {
+    return;
+  }
+  event.preventDefault();
+  event.stopPropagation();
+}
+
+function onClick(event) {
+  const target = event.target;
+  if (!(target instanceof Element)) return;
+  if (!target.closest('.menubar')) closeMenus();
+  if (target.closest('#ErrorBox-OK')) {
+    closeError();
+    return;
+  }
+  const closebox = target.closest('[data-closebox]');
+  if (closebox) {
+    apply(session.close(formOf(closebox)));
+    return;
+  }
+  const item = target.closest('[role=menuitem]');
+  if (item) {
+    choose(item);
+    return;
+  }
+  const button = target.closest('button.control');
+  if (button && !button.disabled) apply(session.click(formOf(button), nameOf(button)));
+}
+
+function onChange(event) {
+  const box = event.target;
+  if (box instanceof HTMLInputElement && box.type === 'checkbox') apply(session.click(formOf(box), nameOf(box)));
+}
+
+function onInput(event) {
+  const edit = event.target;
+  if ((edit instanceof HTMLInputElement && edit.type === 'text') || edit instanceof HTMLTextAreaElement)
+    apply(session.type(formOf(edit), nameOf(edit), edit.value));
+}
+
+for (const bar of document.querySelectorAll('[role=menubar]')) {
+  const items = barItems(bar);
+  if (items.length > 0) items[0].tabIndex = 0;
+}
+for (const dialog of document.querySelectorAll('dialog[data-form]')) {
+  // Escape closes the window as its close box does.
+  dialog.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    apply(session.close(dialog.dataset.form));
+  });
+}
+document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
+  event.preventDefault();
+  closeError();
+});
+// A browser closes a dialog on its own when Escape comes again too soon after
+// a refused one: the rules then hear of it as of the close box.
+for (const dialog of document.querySelectorAll('dialog')) {
+  dialog.addEventListener('close', () => {
+    if (dialog.dataset.hiding) {
+      delete dialog.dataset.hiding;
+      return;
+    }
+    restoreFocus();
+    if (dialog.id === 'ErrorBox') showNextError();
+    else apply(session.close(dialog.dataset.form));
+  });
+}
+document.addEventListener('click', onClick);
+document.addEventListener('change', onChange);
+document.addEventListener('input', onInput);
+document.addEventListener('keydown', onMenuKey);
+
+session.setDecimalSeparator(decimalSeparator());
+window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
+// The markup already shows the rules' start; only what was typed before the module came is news to them.
+for (const edit of document.querySelectorAll('#Form1 :is(input[type=text], textarea):not(:disabled)'))
+  if (edit.value !== '') apply(session.type('Form1', nameOf(edit), edit.value));
+document.documentElement.dataset.ready = 'true';
+performance.mark('runovnik-ready');
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
