@@ -170,9 +170,9 @@ Outcome Session::Click(std::string_view window, std::string_view control)
 
     std::vector<SpokenText> spoken;
     std::vector<std::string> texts;
-    const std::vector<SpokenValue> values = SpokenAfter(window, control);
+    const std::vector<SpokenCell> values = SpokenAfter(window, control);
     texts.reserve(values.size());
-    for (const SpokenValue& value : values) {
+    for (const SpokenCell& value : values) {
         texts.push_back(Text(window, value.Control.View()));
         spoken.push_back({value.Name, texts.back()});
     }

@@ -13,7 +13,7 @@ namespace runovnik {
 namespace {
 
 // A cell said after its accessible name, the way its caption reads ("Poloměr 2").
-SpokenValue WithItsName(std::span<const AccessibleText> texts, ControlName control)
+SpokenCell WithItsName(std::span<const AccessibleText> texts, ControlName control)
 {
     for (const AccessibleText& text : texts)
         if (text.Control == control)
@@ -31,17 +31,17 @@ constexpr ConverterWrites kConverterWrites[] = {
     {19, {12}}, {20, {11}}, {21, {14}}, {22, {13}}, {23, {21, 20, 19, 18, 17, 16}}, {24, {15}},
 };
 
-std::vector<SpokenValue> MainSpokenAfter(std::string_view control)
+std::vector<SpokenCell> MainSpokenAfter(std::string_view control)
 {
-    const SpokenValue difficulty{"náročnost", "Label15"};
-    const SpokenValue sphere{"sféra", "Label17"};
+    const SpokenCell difficulty{"náročnost", "Label15"};
+    const SpokenCell sphere{"sféra", "Label17"};
     for (const RowControls& row : kRowControls)
         if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
             return {WithItsName(kMainAccessibleTexts, {"Edit", row.ValueEdit}), difficulty, sphere};
     for (const ConverterWrites& button : kConverterWrites) {
         if (!(ControlName("Button", button.Button) == control))
             continue;
-        std::vector<SpokenValue> written;
+        std::vector<SpokenCell> written;
         for (int edit : button.Edits)
             if (edit != 0)
                 written.push_back(WithItsName(kMainAccessibleTexts, {"Edit", edit}));
@@ -53,12 +53,12 @@ std::vector<SpokenValue> MainSpokenAfter(std::string_view control)
     return {};
 }
 
-std::vector<SpokenValue> ModifierSpokenAfter(std::string_view control)
+std::vector<SpokenCell> ModifierSpokenAfter(std::string_view control)
 {
-    const SpokenValue own{"náročnost", "Label18"};
-    const SpokenValue total{"celková náročnost", "Label23"};
-    const SpokenValue sphere{"celková sféra", "Label24"};
-    const auto after = [&](const SpokenValue& first) { return std::vector<SpokenValue>{first, own, total, sphere}; };
+    const SpokenCell own{"náročnost", "Label18"};
+    const SpokenCell total{"celková náročnost", "Label23"};
+    const SpokenCell sphere{"celková sféra", "Label24"};
+    const auto after = [&](const SpokenCell& first) { return std::vector<SpokenCell>{first, own, total, sphere}; };
     for (const ModifierRowControls& row : kModifierRowControls)
         if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
             return after(WithItsName(kModifierAccessibleTexts, {"Edit", row.ValueEdit}));
@@ -73,7 +73,7 @@ std::vector<SpokenValue> ModifierSpokenAfter(std::string_view control)
 
 } // namespace
 
-std::vector<SpokenValue> SpokenAfter(std::string_view window, std::string_view control)
+std::vector<SpokenCell> SpokenAfter(std::string_view window, std::string_view control)
 {
     if (window == kMainWindow.Name)
         return MainSpokenAfter(control);

@@ -11,7 +11,7 @@ namespace runovnik {
 
 // One part of what a screen reader hears after an action: the text of a
 // label or an edit box, after a spoken name ("náročnost 4") or alone (a title).
-struct SpokenValue {
+struct SpokenCell {
     std::string_view Name; // empty: the value alone
     ControlName Control;
 };
@@ -19,7 +19,7 @@ struct SpokenValue {
 // What is said after a click of the control or menu item of a window, in
 // order: the values the action leaves, found in the window's controls. Empty
 // when the control's action says nothing.
-[[nodiscard]] std::vector<SpokenValue> SpokenAfter(std::string_view window, std::string_view control);
+[[nodiscard]] std::vector<SpokenCell> SpokenAfter(std::string_view window, std::string_view control);
 
 struct SpokenText {
     std::string_view Name;

@@ -1,11 +1,14 @@
 #include "ui/Announce.h"
 
+#include "forms/Spoken.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <string>
 #include <utility>
 
 namespace runovnik {
@@ -27,17 +30,21 @@ void Announcer::After(QAction* item, std::vector<SpokenValue> values)
 
 QString Describe(const std::vector<SpokenValue>& values)
 {
-    QStringList parts;
+    std::vector<std::pair<std::string, std::string>> texts; // name, value
+    texts.reserve(values.size());
     for (const SpokenValue& value : values) {
         QString text;
         if (auto* label = qobject_cast<QLabel*>(value.Control))
             text = label->text();
         else if (auto* edit = qobject_cast<QLineEdit*>(value.Control))
             text = edit->text();
-        if (!text.isEmpty())
-            parts << (value.Name.isEmpty() ? text : value.Name + u' ' + text);
+        texts.emplace_back(value.Name.toStdString(), text.toStdString());
     }
-    return parts.join(QStringLiteral(", "));
+    std::vector<SpokenText> parts;
+    parts.reserve(texts.size());
+    for (const auto& [name, text] : texts)
+        parts.push_back({name, text});
+    return QString::fromStdString(Sentence(parts));
 }
 
 void Announcer::Announce(const std::vector<SpokenValue>& values)

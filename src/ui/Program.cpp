@@ -12,20 +12,26 @@ namespace runovnik {
 
 namespace {
 
-// Shows a window modal to the whole application and runs `whenClosed` as a
-// user action once it has been closed, however it was closed.
-void OpenModal(QDialog& window, ActionRunner& actions, std::function<void()> whenClosed)
+// Shows a window modal to the whole application and runs what the window
+// does once closed as a user action, however it was closed.
+void OpenModal(QDialog& window, ActionRunner& actions, Models& models)
 {
     window.setWindowModality(Qt::ApplicationModal);
-    QObject::connect(&window, &QDialog::finished, &window,
-                     [&actions, whenClosed = std::move(whenClosed)] { actions.Run(whenClosed); },
-                     Qt::SingleShotConnection);
+    QObject::connect(
+        &window, &QDialog::finished, &window,
+        [&actions, &models, whenClosed = ClosedRule(window.objectName().toStdString())] {
+            actions.Run([&] {
+                if (whenClosed)
+                    whenClosed(models);
+            });
+        },
+        Qt::SingleShotConnection);
     window.show();
 }
 
 } // namespace
 
-Program::Program() : form1_(std::make_unique<TForm1>(sheet_, converter_, log_, actions_, *this))
+Program::Program() : form1_(std::make_unique<TForm1>(models_, log_, actions_, *this))
 {
     // Nothing of theirs is needed for the first paint of the main window.
     AfterFirstPaint(*form1_->centralWidget(), [this] {
@@ -42,8 +48,8 @@ void Program::BuildHiddenWindows()
         return;
     form2_ = new TForm2(&OpenWithDesktop, form1_.get());
     form3_ = new TForm3(form1_.get());
-    form4_ = new TForm4(modifiers_, actions_, form1_.get());
-    form5_ = new TForm5(sheet_, actions_, form1_.get());
+    form4_ = new TForm4(models_, actions_, form1_.get());
+    form5_ = new TForm5(models_, actions_, form1_.get());
 }
 
 TForm2& Program::Form2()
@@ -72,22 +78,22 @@ TForm5& Program::Form5()
 
 void Program::ShowModifiers()
 {
-    OpenModal(Form4(), actions_, [] {});
+    OpenModal(Form4(), actions_, models_);
 }
 
 void Program::ShowTraits()
 {
-    OpenModal(Form5(), actions_, [this] { sheet_.RecomputeSphere(); });
+    OpenModal(Form5(), actions_, models_);
 }
 
 void Program::ShowAbout()
 {
-    OpenModal(Form2(), actions_, [] {});
+    OpenModal(Form2(), actions_, models_);
 }
 
 void Program::ShowHelp()
 {
-    OpenModal(Form3(), actions_, [] {});
+    OpenModal(Form3(), actions_, models_);
 }
 
 } // namespace runovnik

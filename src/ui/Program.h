@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/ConverterCells.h"
+#include "forms/WindowActions.h"
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaSheet.h"
 #include "ui/ActionRunner.h"
@@ -54,6 +55,8 @@ private:
     MemoLog log_;
     FormulaSheet sheet_{log_};
     ModifierSheet modifiers_{sheet_};
+    TraitTicks traitTicks_{};
+    Models models_{sheet_, modifiers_, converter_, traitTicks_};
     std::unique_ptr<TForm1> form1_;
     TForm2* form2_ = nullptr; // owned by the main window
     TForm3* form3_ = nullptr; // owned by the main window

@@ -1,8 +1,8 @@
 #include "ui/Unit1.h"
 
-#include "converter/Converter.h"
 #include "converter/ConverterCells.h"
 #include "forms/MainWindowDesign.h"
+#include "forms/Spoken.h"
 #include "sheet/FormulaCatalogue.h"
 #include "sheet/FormulaSheet.h"
 #include "ui/Accessibility.h"
@@ -33,28 +33,6 @@ constexpr std::size_t kDifficultyLabel = IndexOf(kMainControls, "Label15");
 constexpr std::size_t kSphereLabel = IndexOf(kMainControls, "Label17");
 constexpr std::size_t kInclinationLabel = IndexOf(kMainControls, "Label13");
 constexpr std::size_t kLogHeadingLabel = IndexOf(kMainControls, "Label32");
-
-// clang-format off
-// The converter's cells, for following what the user types.
-struct ConverterCell { int Number; std::string ConverterCells::*Text; };
-
-constexpr ConverterCell kConverterCells[] = {
-    {11, &ConverterCells::DistanceBonus}, {12, &ConverterCells::Metres}, {13, &ConverterCells::MassBonus},
-    {14, &ConverterCells::Kilograms}, {15, &ConverterCells::TimeBonus}, {16, &ConverterCells::Rounds},
-    {17, &ConverterCells::Minutes}, {18, &ConverterCells::Hours}, {19, &ConverterCells::Days},
-    {20, &ConverterCells::Months}, {21, &ConverterCells::Years},
-};
-using ConverterAction = void (*)(ConverterCells& cells, std::string_view separator);
-// What each button does, and the cells it writes (EditN, as the window shows them; 0 ends the list).
-struct ConverterButtonAction { int Button; ConverterAction Action; std::array<int, 6> Writes; };
-
-constexpr ConverterButtonAction kConverterActions[] = {
-    {19, &BonusToMetres, {12}}, {20, &MetresToBonus, {11}}, {21, &BonusToKilograms, {14}},
-    {22, &KilogramsToBonus, {13}},
-    {23, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); }, {21, 20, 19, 18, 17, 16}},
-    {24, [](ConverterCells& cells, std::string_view) { TimeToBonus(cells); }, {15}},
-};
-// clang-format on
 
 constexpr QSize kClientSize = ClientSizeOf(kMainWindow);
 constexpr int kTranspositionEdit = 9;
@@ -97,11 +75,10 @@ std::string DecimalSeparatorOf(const QLocale& locale)
 
 } // namespace
 
-TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, ActionRunner& actions,
-               WindowHost& windows)
-    : sheet_(sheet), converter_(converter), actions_(actions), windows_(windows),
-      decimalSeparator_(DecimalSeparatorOf(QLocale()))
+TForm1::TForm1(Models& models, MemoLog& log, ActionRunner& actions, WindowHost& windows)
+    : models_(models), sheet_(models.Sheet), actions_(actions), windows_(windows)
 {
+    models_.DecimalSeparator = DecimalSeparatorOf(QLocale());
     setObjectName(ToQString(kMainWindow.Name));
     setWindowTitle(ToQString(kMainWindow.Title));
     setFont(SansFont(kMainWindow.FontPixelHeight));
@@ -142,18 +119,40 @@ void TForm1::BuildMenu()
         // Captions hold no '&', so Qt makes no accelerator of them.
         QAction* item = formulas_->addAction(ToQString(entry.Caption));
         item->setObjectName(ToQString(entry.MenuItem));
-        connect(item, &QAction::triggered, this,
-                [this, &entry] { actions_.Run([&] { sheet_.SelectFormula(entry); }); });
+        Bind(item, entry.MenuItem);
     }
 
     traits_ = AddCommand(bar, kTraitsItem);
-    connect(traits_, &QAction::triggered, this, [this] { actions_.Run([this] { windows_.ShowTraits(); }); });
+    Bind(traits_, kTraitsItem.Name.View());
+    Bind(AddCommand(bar, kAboutItem), kAboutItem.Name.View());
+    Bind(AddCommand(bar, kHelpItem), kHelpItem.Name.View());
+}
 
-    QAction* about = AddCommand(bar, kAboutItem);
-    connect(about, &QAction::triggered, this, [this] { windows_.ShowAbout(); });
+void TForm1::Bind(QAction* item, std::string_view name)
+{
+    if (const std::optional<ControlAction> action = ActionOf(kMainWindow.Name, name))
+        connect(item, &QAction::triggered, this, [this, action = *action] { Perform(action); });
+}
 
-    QAction* help = AddCommand(bar, kHelpItem);
-    connect(help, &QAction::triggered, this, [this] { windows_.ShowHelp(); });
+void TForm1::Perform(const ControlAction& action)
+{
+    // The information windows change nothing that the others show.
+    if (action.Then == WindowStep::OpenAbout) {
+        windows_.ShowAbout();
+        return;
+    }
+    if (action.Then == WindowStep::OpenHelp) {
+        windows_.ShowHelp();
+        return;
+    }
+    actions_.Run([this, &action] {
+        if (action.Rule)
+            action.Rule(models_, action.Argument);
+        if (action.Then == WindowStep::OpenModifiers)
+            windows_.ShowModifiers();
+        else if (action.Then == WindowStep::OpenTraits)
+            windows_.ShowTraits();
+    });
 }
 
 void TForm1::BuildControls(QWidget* client)
@@ -173,59 +172,47 @@ void TForm1::BuildControls(QWidget* client)
     modify_ = static_cast<QPushButton*>(named("Button25"));
     clearAll_ = static_cast<QPushButton*>(named("Button26"));
 
-    for (std::size_t i = 0; i < kParameterRows; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const RowControls& rowControls = kRowControls[i];
-        connect(Button(rowControls.PlusButton), &QPushButton::clicked, this,
-                [this, row] { actions_.Run([this, row] { sheet_.StepUp(row); }); });
-        connect(Button(rowControls.MinusButton), &QPushButton::clicked, this,
-                [this, row] { actions_.Run([this, row] { sheet_.StepDown(row); }); });
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (kMainControls[i].Kind != ControlKind::Button)
+            continue;
+        if (const std::optional<ControlAction> action = ActionOf(kMainWindow.Name, kMainControls[i].Name.View()))
+            connect(static_cast<QPushButton*>(controls[i]), &QPushButton::clicked, this,
+                    [this, action = *action] { Perform(action); });
     }
 
-    for (const ConverterCell& cell : kConverterCells) {
-        QLineEdit* edit = Edit(cell.Number);
-        auto text = cell.Text;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto text = ConverterCellOf(kMainControls[i].Name.View());
+        if (!text)
+            continue;
+        auto* edit = static_cast<QLineEdit*>(controls[i]);
+        converterEdits_.push_back({edit, text});
         // Not only typing: paste, undo, an input method and assistive tools
         // change the text too, and a conversion must read what is shown.
         connect(edit, &QLineEdit::textChanged, this,
-                [this, text](const QString& shown) { converter_.*text = shown.toStdString(); });
+                [this, text](const QString& shown) { models_.Converter.*text = shown.toStdString(); });
     }
-    for (const ConverterButtonAction& button : kConverterActions) {
-        connect(Button(button.Button), &QPushButton::clicked, this, [this, action = button.Action] {
-            actions_.Run([this, action] { action(converter_, decimalSeparator_); });
-        });
-    }
-
-    connect(modify_, &QPushButton::clicked, this, [this] { actions_.Run([this] { windows_.ShowModifiers(); }); });
-    // Neither can fail, so the order is free.
-    connect(clearAll_, &QPushButton::clicked, this, [this] {
-        actions_.Run([this] {
-            sheet_.ClearAll();
-            converter_.Clear();
-        });
-    });
+    controls_ = controls;
 }
 
 void TForm1::AnnounceResults()
 {
     auto* announcer = new Announcer(*this);
-    const SpokenValue difficulty{QStringLiteral("náročnost"), difficulty_};
-    const SpokenValue sphere{QStringLiteral("sféra"), sphere_};
-    for (const RowControls& row : kRowControls) {
-        const std::vector<SpokenValue> step{SaidWithItsName(Edit(row.ValueEdit)), difficulty, sphere};
-        announcer->After(Button(row.MinusButton), step);
-        announcer->After(Button(row.PlusButton), step);
+    const auto said = [this](const std::vector<SpokenCell>& cells) {
+        std::vector<SpokenValue> values;
+        values.reserve(cells.size());
+        for (const SpokenCell& cell : cells)
+            values.push_back({ToQString(cell.Name), controls_.at(IndexOf(kMainControls, cell.Control.View()))});
+        return values;
+    };
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (kMainControls[i].Kind != ControlKind::Button)
+            continue;
+        const std::vector<SpokenCell> cells = SpokenAfter(kMainWindow.Name, kMainControls[i].Name.View());
+        if (!cells.empty())
+            announcer->After(static_cast<QPushButton*>(controls_[i]), said(cells));
     }
-    for (const ConverterButtonAction& button : kConverterActions) {
-        std::vector<SpokenValue> written;
-        for (int edit : button.Writes)
-            if (edit != 0)
-                written.push_back(SaidWithItsName(Edit(edit)));
-        announcer->After(Button(button.Button), written);
-    }
-    const std::vector<SpokenValue> chosen{{QString(), title_}, difficulty, sphere};
     for (QAction* item : formulas_->actions())
-        announcer->After(item, chosen);
+        announcer->After(item, said(SpokenAfter(kMainWindow.Name, item->objectName().toStdString())));
 }
 
 QPushButton* TForm1::Button(int number) const
@@ -243,7 +230,7 @@ void TForm1::changeEvent(QEvent* event)
     // Qt's default locale is the one of start-up; a later change of the
     // user's settings shows in the system locale.
     if (event->type() == QEvent::LocaleChange)
-        decimalSeparator_ = DecimalSeparatorOf(QLocale::system());
+        models_.DecimalSeparator = DecimalSeparatorOf(QLocale::system());
     QMainWindow::changeEvent(event);
 }
 
@@ -268,8 +255,8 @@ void TForm1::Refresh()
     // focused button that is disabled hands the focus on to the next one.
     for (const StepButton& button : kStepButtons)
         Button(button.Number)->setEnabled((cells.*button.Flags)[button.Row]);
-    for (const ConverterCell& cell : kConverterCells)
-        ShowText(Edit(cell.Number), ToQString(converter_.*cell.Text));
+    for (const ConverterEdit& cell : converterEdits_)
+        ShowText(cell.Edit, ToQString(models_.Converter.*cell.Text));
     modify_->setEnabled(cells.ModifyEnabled); // Button25
     traits_->setEnabled(cells.TraitsEnabled); // Rysy1
 }

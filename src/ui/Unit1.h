@@ -2,8 +2,12 @@
 
 #include <QMainWindow>
 
+#include "forms/WindowActions.h"
+
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QAction;
 class QEvent;
@@ -17,10 +21,8 @@ class QPushButton;
 namespace runovnik {
 
 class ActionRunner;
-class FormulaSheet;
 class MemoLog;
 class WindowHost;
-struct ConverterCells;
 
 // The main window: the formula sheet on the left, the converter on the
 // right, the log and its buttons below.
@@ -28,8 +30,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, ActionRunner& actions,
-           WindowHost& windows);
+    TForm1(Models& models, MemoLog& log, ActionRunner& actions, WindowHost& windows);
 
     // Shows every cell and flag of the models.
     void Refresh();
@@ -40,6 +41,9 @@ protected:
 private:
     void BuildMenu();
     void BuildControls(QWidget* client);
+    void Bind(QAction* item, std::string_view name);
+    // What a control does: its rule as one user action, then the window it opens.
+    void Perform(const ControlAction& action);
     // What a screen reader hears after a step, a conversion or a choice;
     // once the controls bear their accessible names.
     void AnnounceResults();
@@ -47,12 +51,17 @@ private:
     QLineEdit* Edit(int number) const;     // EditN
     static void FormPaint(QPainter& painter);
 
+    Models& models_; // its decimal separator is the user's, as the locale gives it
     FormulaSheet& sheet_;
-    ConverterCells& converter_;
     ActionRunner& actions_;
     WindowHost& windows_;
-    // The user's decimal symbol, which the converter reads and writes.
-    std::string decimalSeparator_;
+
+    std::vector<QWidget*> controls_; // in the order of the design
+    struct ConverterEdit {
+        QLineEdit* Edit;
+        std::string ConverterCells::*Text;
+    };
+    std::vector<ConverterEdit> converterEdits_;
 
     QLabel* title_ = nullptr;
     QLabel* inclination_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/Unit4.h"
 
 #include "forms/ModifierWindowDesign.h"
+#include "forms/Spoken.h"
 #include "modifiers/ModifierCatalogue.h"
 #include "modifiers/ModifierSheet.h"
 #include "ui/ActionRunner.h"
@@ -28,8 +29,8 @@ constexpr QSize kClientSize = ClientSizeOf(kModifierWindow);
 
 } // namespace
 
-TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), actions_(actions)
+TForm4::TForm4(Models& models, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), models_(models), sheet_(models.Modifiers), actions_(actions)
 {
     setObjectName(ToQString(kModifierWindow.Name));
     setWindowTitle(ToQString(kModifierWindow.Title));
@@ -62,8 +63,8 @@ void TForm4::BuildMenu(QMenuBar* bar)
         // Names hold no '&', so Qt makes no accelerator of them.
         QAction* item = menu->addAction(ToQString(entry.Name));
         item->setObjectName(ToQString(entry.MenuItem));
-        connect(item, &QAction::triggered, this,
-                [this, &entry] { actions_.Run([&] { sheet_.ChooseModifier(entry); }); });
+        if (const std::optional<ControlAction> action = ActionOf(kModifierWindow.Name, entry.MenuItem))
+            connect(item, &QAction::triggered, this, [this, action = *action] { Perform(action); });
         items_.at(i) = item;
     }
 }
@@ -83,59 +84,61 @@ void TForm4::BuildControls(QWidget* client)
 
     for (std::size_t i = 0; i < kModifierRows; ++i) {
         const ModifierRowControls& row = kModifierRowControls[i];
-        const int number = static_cast<int>(i) + 1;
         edits_.at(i) = static_cast<QLineEdit*>(named(NumberedName("Edit", row.ValueEdit)));
         minus_.at(i) = static_cast<QPushButton*>(named(NumberedName("Button", row.MinusButton)));
-        connect(minus_.at(i), &QPushButton::clicked, this,
-                [this, number] { actions_.Run([this, number] { sheet_.StepDown(number); }); });
         plus_.at(i) = static_cast<QPushButton*>(named(NumberedName("Button", row.PlusButton)));
-        connect(plus_.at(i), &QPushButton::clicked, this,
-                [this, number] { actions_.Run([this, number] { sheet_.StepUp(number); }); });
     }
-    for (std::size_t k = 0; k < boxes_.size(); ++k) {
-        const int box = static_cast<int>(k) + 1;
-        boxes_.at(k) = static_cast<QCheckBox*>(named(NumberedName("CheckBox", box)));
-        // Only the player's clicks run the rule; the refresh's setChecked emits no clicked().
-        connect(boxes_.at(k), &QCheckBox::clicked, this,
-                [this, box] { actions_.Run([this, box] { sheet_.BarrierRule(box); }); });
-    }
-
+    for (std::size_t k = 0; k < boxes_.size(); ++k)
+        boxes_.at(k) = static_cast<QCheckBox*>(named(NumberedName("CheckBox", static_cast<int>(k) + 1)));
     storno_ = static_cast<QPushButton*>(named("Button1"));
-    connect(storno_, &QPushButton::clicked, this, &QDialog::reject);
     add_ = static_cast<QPushButton*>(named("Button2"));
-    connect(add_, &QPushButton::clicked, this, [this] { actions_.Run([this] { sheet_.Add(); }); });
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const std::optional<ControlAction> action = ActionOf(kModifierWindow.Name, kModifierControls[i].Name.View());
+        if (!action)
+            continue;
+        // Only the player's clicks run a box's rule; the refresh's setChecked emits no clicked().
+        connect(static_cast<QAbstractButton*>(controls[i]), &QAbstractButton::clicked, this,
+                [this, action = *action] { Perform(action); });
+    }
+    controls_ = controls;
+}
+
+void TForm4::Perform(const ControlAction& action)
+{
+    if (action.Then == WindowStep::Close) {
+        reject();
+        return;
+    }
+    actions_.Run([this, &action] { action.Rule(models_, action.Argument); });
 }
 
 void TForm4::AnnounceResults()
 {
     auto* announcer = new Announcer(*this);
-    const std::vector<SpokenValue> totals{
-        {QStringLiteral("náročnost"), ownDifficulty_},
-        {QStringLiteral("celková náročnost"), totalDifficulty_},
-        {QStringLiteral("celková sféra"), totalSphere_},
-    };
-    const auto after = [&totals](SpokenValue first) {
-        std::vector<SpokenValue> values{std::move(first)};
-        values.insert(values.end(), totals.begin(), totals.end());
+    const auto said = [this](const std::vector<SpokenCell>& cells) {
+        std::vector<SpokenValue> values;
+        values.reserve(cells.size());
+        for (const SpokenCell& cell : cells)
+            values.push_back({ToQString(cell.Name), controls_.at(IndexOf(kModifierControls, cell.Control.View()))});
         return values;
     };
-    for (std::size_t i = 0; i < kModifierRows; ++i) {
-        const std::vector<SpokenValue> step = after(SaidWithItsName(edits_.at(i)));
-        announcer->After(minus_.at(i), step);
-        announcer->After(plus_.at(i), step);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const std::vector<SpokenCell> cells = SpokenAfter(kModifierWindow.Name, kModifierControls[i].Name.View());
+        if (!cells.empty())
+            announcer->After(static_cast<QAbstractButton*>(controls_[i]), said(cells));
     }
-    for (QCheckBox* box : boxes_)
-        announcer->After(box, totals);
-    const std::vector<SpokenValue> chosen = after({QString(), title_});
     for (QAction* item : items_)
-        announcer->After(item, chosen);
+        announcer->After(item, said(SpokenAfter(kModifierWindow.Name, item->objectName().toStdString())));
 }
 
 void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        actions_.Run([this] { sheet_.OpeningReset(); });
+    if (!event->spontaneous()) {
+        if (auto* opening = OpeningRule(kModifierWindow.Name))
+            actions_.Run([this, opening] { opening(models_); });
+    }
 }
 
 void TForm4::Refresh()

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include "forms/WindowActions.h"
+
 #include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -15,14 +18,13 @@ class QShowEvent;
 namespace runovnik {
 
 class ActionRunner;
-class ModifierSheet;
 
 // The modifier window: choose a modifier, step its rows, add it to the formula.
 class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent = nullptr);
+    TForm4(Models& models, ActionRunner& actions, QWidget* parent = nullptr);
 
     // Shows every cell and flag of the sheet.
     void Refresh();
@@ -35,12 +37,17 @@ protected:
 private:
     void BuildMenu(QMenuBar* bar);
     void BuildControls(QWidget* client);
+    // What a control does: its rule as one user action, or closing the window.
+    void Perform(const ControlAction& action);
     // What a screen reader hears after a step, a box or a choice; once the
     // controls bear their accessible names.
     void AnnounceResults();
 
+    Models& models_;
     ModifierSheet& sheet_;
     ActionRunner& actions_;
+
+    std::vector<QWidget*> controls_; // in the order of the design
 
     QLabel* title_ = nullptr;
     QLabel* ownDifficulty_ = nullptr;

@@ -24,8 +24,8 @@ constexpr QSize kClientSize = ClientSizeOf(kTraitsWindow);
 
 } // namespace
 
-TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), actions_(actions)
+TForm5::TForm5(Models& models, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), models_(models), actions_(actions)
 {
     setObjectName(ToQString(kTraitsWindow.Name));
     setWindowTitle(ToQString(kTraitsWindow.Title));
@@ -38,12 +38,16 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
         // Qt's indicator takes more room than the design allowed for, and a
         // cost cut off at the right edge would hide what the trait adds.
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        // The box keeps its own tick, which the traits' rule reads.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) { models_.Ticks.at(i) = ticked; });
         boxes_[i] = box;
     }
     auto* storno = ControlNamed<QPushButton>(controls, kTraitsControls, "Button1");
-    auto* pouzit = ControlNamed<QPushButton>(controls, kTraitsControls, "Button2");
-    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pouzit, &QPushButton::clicked, this, &TForm5::Button2Click);
+    for (const char* name : {"Button1", "Button2"}) {
+        if (const std::optional<ControlAction> action = ActionOf(kTraitsWindow.Name, name))
+            connect(ControlNamed<QPushButton>(controls, kTraitsControls, name), &QPushButton::clicked, this,
+                    [this, action = *action] { Perform(action); });
+    }
 
     SetTabOrder(*this, kTraitsTabOrder);
     FocusOnOpening(this, storno);
@@ -63,22 +67,26 @@ void TForm5::showEvent(QShowEvent* event)
 
 void TForm5::FormActivate()
 {
-    for (QCheckBox* box : boxes_)
-        box->setChecked(false);
+    if (auto* opening = OpeningRule(kTraitsWindow.Name))
+        opening(models_);
+    for (std::size_t i = 0; i < kTraitCount; ++i)
+        boxes_[i]->setChecked(models_.Ticks.at(i));
 }
 
-void TForm5::Button2Click()
+void TForm5::Perform(const ControlAction& action)
 {
-    TraitTicks ticks{};
-    for (std::size_t i = 0; i < kTraitCount; ++i)
-        ticks[i] = boxes_[i]->isChecked();
-    bool applied = false;
-    actions_.Run([&] {
-        ApplyTraits(ticks, sheet_);
-        applied = true;
-    });
+    bool applied = true;
+    if (action.Rule) {
+        applied = false;
+        actions_.Run([&] {
+            action.Rule(models_, action.Argument);
+            applied = true;
+        });
+    }
     // A failed "Použít" keeps the window open, with the ticks as they were.
-    if (applied)
+    if (action.Then == WindowStep::Close)
+        reject();
+    else if (action.Then == WindowStep::CloseOnSuccess && applied)
         accept();
 }
 

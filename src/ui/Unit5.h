@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowActions.h"
 #include "traits/TraitCatalogue.h"
 
 #include <QDialog>
@@ -13,24 +14,24 @@ class QShowEvent;
 namespace runovnik {
 
 class ActionRunner;
-class FormulaSheet;
 
 // The traits window: sixteen traits to tick and add to the formula.
 class TForm5 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent = nullptr);
+    TForm5(Models& models, ActionRunner& actions, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormActivate();
-    void Button2Click();
+    // What a button does: its rule as one user action, then closing the window.
+    void Perform(const ControlAction& action);
     static void FormPaint(QPainter& painter);
 
-    FormulaSheet& sheet_;
+    Models& models_;
     ActionRunner& actions_;
     std::array<QCheckBox*, kTraitCount> boxes_{}; // CheckBox1 ... CheckBox16
 };

@@ -87,4 +87,12 @@ QString WindowSnapshots::Value(const Snapshot& snapshot, const QString& key) con
     return QStringLiteral("<no %1>").arg(key);
 }
 
+QStringList WindowSnapshots::Keys() const
+{
+    QStringList keys;
+    for (const Probe& probe : probes_)
+        keys << probe.Key;
+    return keys;
+}
+
 } // namespace runovnik

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QStringList Diff(const Snapshot& before, const Snapshot& after,
                                    const QSet<QString>& allowed) const;
     [[nodiscard]] QString Value(const Snapshot& snapshot, const QString& key) const;
+    [[nodiscard]] QStringList Keys() const;
 
 private:
     void AddWindow(QWidget* window, const std::vector<QWidget*>& windows);

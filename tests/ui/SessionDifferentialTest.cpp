@@ -1,0 +1,186 @@
+// The windows and the toolkit-free session fed the same random events side
+// by side: every cell, flag, tick, log line, error and spoken result must
+// agree after each one.
+
+#include "forms/Session.h"
+#include "forms/WindowActions.h"
+#include "forms/Windows.h"
+#include "ui/RandomSession.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/WindowFixture.h"
+#include "ui/WindowSnapshot.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace runovnik {
+namespace {
+
+constexpr int kEvents = 3000;
+constexpr std::size_t kTrailLength = 20;
+
+const std::vector<std::string> kTyped = {
+    "0", "1", "-1", "15", "73", "340", "380", "-5000", "2147483647", "2147483648", "$FF", "0x", " 5", "5 ", "",
+    "abc", "1,5", "1.5", ",5", "-0", "1E5", "1E5000", "-1E400", "Kůň", "<b>1</b>",
+};
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class SessionDifferentialTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        program().Form2().SetUrlOpener([this](const QUrl& address) {
+            opened << address.toString();
+            return true;
+        });
+        const QString point = QLocale().decimalPoint();
+        session.SetDecimalSeparator(point.toStdString());
+    }
+
+    QWidget& Window(std::string_view name)
+    {
+        if (name == "Form2")
+            return program().Form2();
+        if (name == "Form3")
+            return program().Form3();
+        if (name == "Form4")
+            return program().Form4();
+        if (name == "Form5")
+            return program().Form5();
+        return program().Form1();
+    }
+
+    // The clicks the window on top offers now.
+    std::vector<std::string> Clickable()
+    {
+        const std::string_view window = session.ActiveWindow();
+        std::vector<std::string> names;
+        for (const ControlDesign& control : WindowNamed(window)->Controls)
+            if (ActionOf(window, control.Name.View()) && session.Enabled(window, control.Name.View()))
+                names.emplace_back(control.Name.View());
+        if (const auto menu = MenuOf(window))
+            for (const auto* items : {&menu->Items, &menu->Commands})
+                for (const MenuItemDesign& item : *items)
+                    if (session.Enabled(window, item.Name.View()))
+                        names.emplace_back(item.Name.View());
+        return names;
+    }
+
+    // One random event on both; a line for the trail.
+    std::string Event()
+    {
+        const std::string window(session.ActiveWindow());
+        QWidget& qtWindow = Window(window);
+        const std::size_t roll = random() % 20;
+        if (window == "Form1" && roll < 4) {
+            const std::string cell = "Edit" + std::to_string(11 + random() % 11);
+            const std::string& text = kTyped.at(random() % kTyped.size());
+            Type(qtWindow, FromUtf8(cell), FromUtf8(text));
+            session.Type(window, cell, text);
+            return window + "." + cell + " <- '" + text + "'";
+        }
+        if (window == "Form1" && roll == 4) {
+            auto* memo = Find<QPlainTextEdit>(qtWindow, QStringLiteral("Memo1"));
+            memo->setFocus();
+            memo->moveCursor(QTextCursor::End);
+            if (random() % 2 == 0)
+                QTest::keyClick(memo, 'x');
+            QTest::keyClick(memo, Qt::Key_Return);
+            session.Type(window, "Memo1", memo->toPlainText().toStdString());
+            return window + ".Memo1 <- a break at the end";
+        }
+        if (window != "Form1" && roll == 5) {
+            qtWindow.close();
+            Check(session.Close(window));
+            return window + " closed";
+        }
+        const std::vector<std::string> names = Clickable();
+        const std::string& name = names.at(random() % names.size());
+        const QString control = FromUtf8(name);
+        if (qtWindow.findChild<QAction*>(control))
+            Trigger(qtWindow, control);
+        else
+            Click(qtWindow, control);
+        // Read before the focus moves on, which takes the description back.
+        QWidget* focused = qtWindow.focusWidget() ? qtWindow.focusWidget() : &qtWindow;
+        const Outcome outcome = session.Click(window, name);
+        if (!outcome.Sentence.empty()) {
+            EXPECT_EQ(focused->accessibleDescription().toStdString(), outcome.Sentence) << window << '.' << name;
+        }
+        Check(outcome);
+        return window + "." + name;
+    }
+
+    void Check(const Outcome& outcome)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(outcome.Handled);
+        QStringList expected;
+        for (const std::string& error : outcome.Errors)
+            expected << FromUtf8(error);
+        EXPECT_EQ(errors, expected);
+        if (!outcome.Address.empty()) {
+            EXPECT_EQ(opened.value(opened.size() - 1), FromUtf8(outcome.Address));
+        }
+    }
+
+    void Compare(const WindowSnapshots& windows)
+    {
+        const WindowSnapshots::Snapshot shown = windows.Take();
+        const auto entries = session.Snapshot();
+        QStringList unmatched = windows.Keys();
+        for (const auto& [key, value] : entries) {
+            EXPECT_EQ(windows.Value(shown, FromUtf8(key)).toStdString(), value) << key;
+            unmatched.removeOne(FromUtf8(key));
+        }
+        // Qt's own parts of a window, such as the menu bar's overflow button, are no controls of the design.
+        unmatched.removeIf([](const QString& key) { return key.contains(QStringLiteral(".qt_")); });
+        EXPECT_TRUE(unmatched.isEmpty()) << "shown by the windows alone: " << unmatched.join(u' ').toStdString();
+    }
+
+    Session session;
+    std::mt19937_64 random{SessionSeed()};
+    QStringList opened;
+};
+
+TEST_F(SessionDifferentialTest, WindowsAndSessionAgreeAfterEveryEvent)
+{
+    const WindowSnapshots windows({&program().Form1(), &program().Form2(), &program().Form3(), &program().Form4(),
+                                   &program().Form5()});
+    Compare(windows);
+    std::deque<std::string> trail;
+    for (int n = 0; n < kEvents && !HasFailure(); ++n) {
+        errors.clear();
+        trail.push_back(Event());
+        if (trail.size() > kTrailLength)
+            trail.pop_front();
+        Compare(windows);
+    }
+    if (HasFailure()) {
+        std::string lines;
+        for (const std::string& line : trail)
+            lines += "  " + line + '\n';
+        ADD_FAILURE() << "seed " << SessionSeed() << ", the last events:\n" << lines;
+    }
+    if (QWidget* open = QApplication::activeModalWidget())
+        open->close();
+}
+
+} // namespace
+} // namespace runovnik
