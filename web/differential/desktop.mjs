@@ -1,0 +1,36 @@
+// The desktop's side: the program's real windows, headless, driven by the
+// replay tool one action a line, each answered with what the windows show.
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
+
+export function startDesktop(tool, locale) {
+  const child = spawn(tool, [], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: locale, LANG: locale },
+    stdio: ['pipe', 'pipe', 'pipe'],
+  });
+  let stderr = '';
+  child.stderr.on('data', (chunk) => {
+    stderr += chunk;
+  });
+  const lines = createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+  const exited = new Promise((resolve) => child.on('exit', resolve));
+
+  async function answer() {
+    const next = await Promise.race([lines.next(), exited.then((code) => ({ done: true, code }))]);
+    if (next.done) throw new Error(`the replay tool ended (${next.code ?? 'closed'}): ${stderr.trim()}`);
+    return JSON.parse(next.value);
+  }
+  const first = answer();
+  return {
+    // The state at start, before any action.
+    start: () => first,
+    async do(action) {
+      child.stdin.write(`${JSON.stringify(action)}\n`);
+      return answer();
+    },
+    async close() {
+      child.stdin.end();
+      await exited;
+    },
+  };
+}
