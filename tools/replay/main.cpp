@@ -30,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -42,7 +41,7 @@ namespace {
 
 [[noreturn]] void Fail(const QString& problem)
 {
-    std::fprintf(stderr, "runovnik_replay: %s\n", problem.toUtf8().constData());
+    std::cerr << "runovnik_replay: " << problem.toStdString() << std::endl;
     std::exit(1);
 }
 

@@ -24,22 +24,18 @@ export const typed = [
 export function nextAction(random, offer) {
   const { form, clicks, cells, memos, closebox } = offer;
   const roll = random(20);
-  if (cells.length > 0 && roll < 5) {
-    const cell = cells[random(cells.length)];
-    return { window: form, type: cell.name, text: typed[random(typed.length)], at: cell.at };
-  }
-  if (memos.length > 0 && roll === 5) {
-    const memo = memos[random(memos.length)];
-    return { window: form, keys: memo.name, text: random(2) === 0 ? 'x\n' : '\n', at: memo.at };
-  }
-  if (closebox && roll === 6) return { window: form, close: true, escape: random(2) === 0, at: closebox };
+  if (cells.length > 0 && roll < 5)
+    return { window: form, type: cells[random(cells.length)], text: typed[random(typed.length)] };
+  if (memos.length > 0 && roll === 5)
+    return { window: form, keys: memos[random(memos.length)], text: random(2) === 0 ? 'x\n' : '\n' };
+  if (closebox && roll === 6) return { window: form, close: true, escape: random(2) === 0 };
   const click = clicks[random(clicks.length)];
-  return { window: form, click: click.name, owner: click.owner, at: click.at };
+  return { window: form, click: click.name, owner: click.owner };
 }
 
 // What the desktop's replay tool reads: the page's extra details left out.
 export function forDesktop(action) {
-  const { owner, escape, at, ...rest } = action;
+  const { owner, escape, ...rest } = action;
   return rest;
 }
 

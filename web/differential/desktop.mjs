@@ -8,6 +8,8 @@ export function startDesktop(tool, locale) {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: locale, LANG: locale },
     stdio: ['pipe', 'pipe', 'pipe'],
   });
+  // A tool that has ended says why on its standard error; writing to it then is no further news.
+  child.stdin.on('error', () => {});
   let stderr = '';
   child.stderr.on('data', (chunk) => {
     stderr += chunk;

@@ -1,10 +1,11 @@
 // The page and the desktop's windows fed the same seeded random sequences of
 // user actions: after each action every cell, flag, tick, log line and error
-// box must be the same on both. Half the sequences run under a Czech
-// language, half under English, side by side.
+// box must be the same on both. Odd seeds run under a Czech language, even
+// ones under English, on workers side by side.
 //
-// RUNOVNIK_DIFF_SEED=N repeats from sequence N; RUNOVNIK_DIFF_SEQUENCES and
-// RUNOVNIK_DIFF_STEPS set how many sequences and actions.
+// RUNOVNIK_DIFF_SEED=N starts at seed N (RUNOVNIK_DIFF_SEQUENCES=1 repeats
+// that one alone); RUNOVNIK_DIFF_SEQUENCES, RUNOVNIK_DIFF_STEPS and
+// RUNOVNIK_DIFF_WORKERS set how many sequences, actions and workers.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -17,6 +18,7 @@ const tool = process.env.RUNOVNIK_REPLAY;
 const firstSeed = Number(process.env.RUNOVNIK_DIFF_SEED ?? 1);
 const sequences = Number(process.env.RUNOVNIK_DIFF_SEQUENCES ?? 200);
 const steps = Number(process.env.RUNOVNIK_DIFF_STEPS ?? 100);
+const workers = Number(process.env.RUNOVNIK_DIFF_WORKERS ?? 4);
 const trailLength = 12;
 // Tall enough for the modifier window's menu of eighteen items, which runs
 // below a 640 px high window and cannot be scrolled to there.
@@ -39,8 +41,9 @@ function compare(desktop, page, errors, where) {
   if (lines.length > 0) throw new Error(`${where}\n  ${lines.join('\n  ')}`);
 }
 
-// One worker: a browser of one language and a replay tool of the matching locale.
-async function run({ lang, locale, seeds }) {
+// One worker: a browser of one language and a replay tool of the matching
+// locale. `tamper`, if given, acts on the page alone after each action.
+async function run({ lang, locale, seeds, tamper }) {
   const context = await start({ lang });
   const desktop = startDesktop(tool, locale);
   let actions = 0;
@@ -59,6 +62,7 @@ async function run({ lang, locale, seeds }) {
         if (trail.length > trailLength) trail.shift();
         const desktopAnswer = desktop.do(forDesktop(action));
         await act(page, action);
+        await tamper?.(page, step);
         seen = await settle(page);
         answer = await desktopAnswer;
         const where = `seed ${seed} (${lang}), step ${step}: ${describe(action)}; the last actions:\n    ${trail.join('\n    ')}\n differs in`;
@@ -77,11 +81,31 @@ async function run({ lang, locale, seeds }) {
 
 test('the page and the desktop give the same answers to the same random actions', { timeout: 900_000 }, async () => {
   assert.ok(tool, 'RUNOVNIK_REPLAY names the desktop replay tool');
-  const all = Array.from({ length: sequences }, (_, n) => firstSeed + n);
-  const half = Math.ceil(all.length / 2);
-  const counts = await Promise.all([
-    run({ lang: 'cs-CZ', locale: 'cs_CZ.UTF-8', seeds: all.slice(0, half) }),
-    run({ lang: 'en-US', locale: 'en_US.UTF-8', seeds: all.slice(half) }),
-  ]);
-  assert.equal(counts[0] + counts[1], sequences * steps);
+  const languages = [
+    { lang: 'en-US', locale: 'en_US.UTF-8' },
+    { lang: 'cs-CZ', locale: 'cs_CZ.UTF-8' },
+  ];
+  // Most of an action is the browser waiting for its next frame, so more
+  // workers than cores keep the cores busy. Each takes one language's seeds in turn.
+  const seeds = Array.from({ length: sequences }, (_, n) => firstSeed + n);
+  const runs = [];
+  for (const [parity, language] of languages.entries()) {
+    const own = seeds.filter((seed) => seed % 2 === parity);
+    const count = Math.min(Math.max(1, Math.round(workers / 2)), own.length);
+    for (let w = 0; w < count; w += 1) runs.push({ ...language, seeds: own.filter((_, n) => n % count === w) });
+  }
+  const counts = await Promise.all(runs.map(run));
+  assert.equal(counts.reduce((sum, count) => sum + count, 0), sequences * steps);
+});
+
+test('a difference names its seed, step and control, and the replay tool refuses a control it lacks', async () => {
+  const tamper = (page, step) => step === 2 && page.evaluate(() => { document.getElementById('Label15').textContent = '?'; });
+  await assert.rejects(
+    run({ lang: 'cs-CZ', locale: 'cs_CZ.UTF-8', seeds: [7], tamper }),
+    /^Error: seed 7 \(cs-CZ\), step 2: .*\n[\s\S]* differs in\n {2}Form1\.Label15: desktop "[^"]*", page "\?"$/,
+  );
+  const desktop = startDesktop(tool, 'C.UTF-8');
+  await desktop.start();
+  await assert.rejects(desktop.do({ window: 'Form1', click: 'Button99' }), /no control Button99 in Form1/);
+  await desktop.close();
 });

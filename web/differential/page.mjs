@@ -2,16 +2,11 @@
 // would: every control's state from the DOM under the design's names, and
 // clicks, typing, menus and the error box as mouse and keyboard events.
 
-// Runs in the page: the same keys the desktop's windows report, the error
-// box's text if it is up, and what the user can do in the window on top,
-// with the middle of each control to click.
-function look() {
+// Runs in the page: the same keys the desktop's windows report (their values
+// alone once the caller has the keys), the error box's text if it is up, and
+// what the user can do in the window on top.
+function look(withKeys) {
   const flag = (on) => (on ? 'on' : 'off');
-  const middle = (node) => {
-    node.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const box = node.getBoundingClientRect();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  };
   const state = {};
   for (const window of document.querySelectorAll('[data-form]')) {
     const form = window.dataset.form;
@@ -39,11 +34,10 @@ function look() {
     }
   }
 
-  const box = document.getElementById('ErrorBox');
-  if (box.open) {
-    const ok = document.getElementById('ErrorBox-OK');
-    return { state, error: document.getElementById('ErrorBox-text').textContent, ok: middle(ok) };
-  }
+  const seen = withKeys ? { keys: Object.keys(state) } : {};
+  seen.values = Object.values(state);
+  if (document.getElementById('ErrorBox').open)
+    return { ...seen, error: document.getElementById('ErrorBox-text').textContent };
 
   const top = [...document.querySelectorAll('dialog[data-form][open]')].pop() ?? document.getElementById('Form1');
   const form = top.dataset.form;
@@ -53,24 +47,23 @@ function look() {
     if (node.disabled || node.getAttribute('aria-disabled') === 'true' || node.hasAttribute('aria-haspopup')) continue;
     const menu = node.closest('[role=menu]');
     const owner = menu && top.querySelector(`[aria-controls="${menu.id}"]`);
-    // An item of a closed submenu is placed only once its menu opens.
-    clicks.push({ name: nameOf(node), owner: owner ? nameOf(owner) : null, at: owner ? middle(owner) : middle(node) });
+    clicks.push({ name: nameOf(node), owner: owner ? nameOf(owner) : null });
   }
-  const edits = (selector) => [...top.querySelectorAll(selector)].map((node) => ({ name: nameOf(node), at: middle(node) }));
-  const closebox = top.querySelector('[data-closebox]');
+  const edits = (selector) => [...top.querySelectorAll(selector)].map(nameOf);
   return {
-    state,
+    ...seen,
     error: null,
     offer: {
       form,
       clicks,
       cells: edits('input[type=text]:not(:disabled)'),
       memos: edits('textarea:not([readonly]):not(:disabled)'),
-      closebox: closebox && middle(closebox),
+      closebox: top.querySelector('[data-closebox]') !== null,
     },
   };
 }
 
+// Runs in the page: the middle of a control, brought into view first as a user would scroll to it.
 function middleOf(selector) {
   const node = document.querySelector(selector);
   node.scrollIntoView({ block: 'nearest', inline: 'nearest' });
@@ -78,9 +71,10 @@ function middleOf(selector) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
-// A click at a point, press and release sent at once: a pointer move would
-// wait for the next frame, the most of every action.
-async function clickAt(page, point) {
+// A click in the middle of a control, press and release sent at once: a
+// pointer move would wait for the next frame, the most of every action.
+async function clickOn(page, selector) {
+  const point = await page.evaluate(middleOf, selector);
   page.input ??= await page.createCDPSession();
   await Promise.all(
     ['mousePressed', 'mouseReleased'].map((type) =>
@@ -94,28 +88,30 @@ async function clickAt(page, point) {
 export async function settle(page) {
   const errors = [];
   for (;;) {
-    const seen = await page.evaluate(look);
-    if (seen.error === null) return { ...seen, errors };
+    const seen = await page.evaluate(look, page.keys === undefined);
+    page.keys ??= seen.keys;
+    if (seen.error === null) {
+      const state = Object.fromEntries(page.keys.map((key, n) => [key, seen.values[n]]));
+      return { state, offer: seen.offer, errors };
+    }
     errors.push(seen.error);
-    await clickAt(page, seen.ok);
+    await clickOn(page, '#ErrorBox-OK');
   }
 }
 
 export async function act(page, action) {
-  const { window: form, at } = action;
+  const { window: form } = action;
+  const sel = (name) => `#${form === 'Form1' ? name : `${form}-${name}`}`;
   if (action.click) {
-    await clickAt(page, at);
-    if (action.owner) {
-      const id = form === 'Form1' ? action.click : `${form}-${action.click}`;
-      await clickAt(page, await page.evaluate(middleOf, `#${id}`));
-    }
+    if (action.owner) await clickOn(page, sel(action.owner));
+    await clickOn(page, sel(action.click));
   } else if (action.type) {
-    await clickAt(page, at);
+    await clickOn(page, sel(action.type));
     await page.evaluate(() => document.activeElement.select());
     if (action.text === '') await page.keyboard.press('Backspace');
     else await page.keyboard.type(action.text);
   } else if (action.keys) {
-    await clickAt(page, at);
+    await clickOn(page, sel(action.keys));
     await page.keyboard.down('Control');
     await page.keyboard.press('End');
     await page.keyboard.up('Control');
@@ -125,6 +121,6 @@ export async function act(page, action) {
     }
   } else if (action.close) {
     if (action.escape) await page.keyboard.press('Escape');
-    else await clickAt(page, at);
+    else await clickOn(page, `#${form} [data-closebox]`);
   }
 }
