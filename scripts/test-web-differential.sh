@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The web edition against the desktop: the same seeded random user actions on
 # the page in headless Chromium and on the Qt windows offscreen, compared
-# after each one. Uses the test build's replay tool (BUILD, build/test unless
-# given) and the browser tests' site.
+# after each one. The replay tool comes from the build folder given, else
+# from the test command's (build/test) if there is one, else from a build of
+# its own; the site is the browser tests'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
+[[ $# == 0 && ! -f $build/CMakeCache.txt ]] && build=build/replay
 source scripts/packages.sh
-bash scripts/ensure-packages.sh "${WEB_TEST_PACKAGES[@]}"
+bash scripts/ensure-packages.sh "${BUILD_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 if [[ ! -f $build/CMakeCache.txt ]]; then
   werror=OFF
   [[ ${CI:-} == true ]] && werror=ON
