@@ -15,11 +15,12 @@ export function startDesktop(tool, locale) {
     stderr += chunk;
   });
   const lines = createInterface({ input: child.stdout })[Symbol.asyncIterator]();
-  const exited = new Promise((resolve) => child.on('exit', resolve));
+  // 'close' comes once standard error has been read to its end, unlike 'exit'.
+  const exited = new Promise((resolve) => child.on('close', resolve));
 
   async function answer() {
-    const next = await Promise.race([lines.next(), exited.then((code) => ({ done: true, code }))]);
-    if (next.done) throw new Error(`the replay tool ended (${next.code ?? 'closed'}): ${stderr.trim()}`);
+    const next = await Promise.race([lines.next(), exited.then(() => ({ done: true }))]);
+    if (next.done) throw new Error(`the replay tool ended (${await exited}): ${stderr.trim()}`);
     return JSON.parse(next.value);
   }
   const first = answer();
