@@ -2,6 +2,7 @@
 #include "converter/BonusScale.h"
 #include "converter/CalcError.h"
 #include "converter/Converter.h"
+#include "converter/ExtendedLog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,14 @@ void BM_BonusPower(benchmark::State& state)
         benchmark::DoNotOptimize(BonusPower(exponent));
 }
 BENCHMARK(BM_BonusPower)->Arg(1)->Arg(20)->Arg(300)->Arg(-46)->Arg(98655);
+
+void BM_Log(benchmark::State& state)
+{
+    const Extended x = Extended::FromInt64(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Log(x));
+}
+BENCHMARK(BM_Log)->Arg(10)->Arg(2147483647);
 
 void ParseText(benchmark::State& state, const std::string& text)
 {
@@ -55,6 +64,9 @@ void Convert(benchmark::State& state, Operation operation, std::string Converter
 }
 BENCHMARK_CAPTURE(Convert, BonusToMetres, &BonusToMetres, &ConverterCells::DistanceBonus, std::string("300"));
 BENCHMARK_CAPTURE(Convert, MetresToBonus, &MetresToBonus, &ConverterCells::Metres, std::string("0,5"));
+// Far from 1 and with every digit a double has.
+BENCHMARK_CAPTURE(Convert, MetresToBonusLargest, &MetresToBonus, &ConverterCells::Metres,
+                  std::string("1,7976931348623157e308"));
 BENCHMARK_CAPTURE(Convert, BonusToKilograms, &BonusToKilograms, &ConverterCells::MassBonus, std::string("1"));
 BENCHMARK_CAPTURE(Convert, KilogramsToBonus, &KilogramsToBonus, &ConverterCells::Kilograms, std::string("100"));
 BENCHMARK_CAPTURE(Convert, BonusToTime, [](ConverterCells& cells, std::string_view) { BonusToTime(cells); },

@@ -1,6 +1,7 @@
 #include "converter/ExtendedDecimal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <vector>
@@ -10,6 +11,14 @@ namespace runovnik {
 namespace {
 
 using U128 = Uint128;
+
+int BitLength(U128 value)
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0)
+        return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
 
 // A plain unsigned integer of 32-bit limbs, least significant first, just
 // wide enough for exact decimal reading and writing.
@@ -161,14 +170,154 @@ Division Divide(BigUint numerator, BigUint divisor)
     return {quotient, twice.Compare(divisor), numerator.IsZero()};
 }
 
+// A positive number known to lie between Low and Low + Slack ulps: a
+// 192-bit significand with its top bit set (least significant limb first)
+// times 2^Exponent. Every step truncates, so the truth is never below it.
+struct Bounded {
+    std::array<std::uint64_t, 3> Low;
+    std::int64_t Exponent;
+    std::uint64_t Slack;
+};
+
+Bounded Exact(U128 value)
+{
+    const int zeros = BitLength(value) < 128 ? 128 - BitLength(value) : 0;
+    value <<= zeros;
+    return {{0, static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64)}, -64 - zeros, 0};
+}
+
+// (1 + a)(1 + b) <= 1 + a + b + 1 ulp in relative terms for the slacks
+// here, and a significand from 2^191 up makes an ulp at most 2^-191.
+Bounded Multiply(const Bounded& a, const Bounded& b)
+{
+    std::array<std::uint64_t, 6> product{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const U128 part = U128{a.Low[i]} * b.Low[j] + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint64_t>(part);
+            carry = static_cast<std::uint64_t>(part >> 64);
+        }
+        product[j + 3] = carry;
+    }
+    Bounded result{{product[3], product[4], product[5]}, a.Exponent + b.Exponent + 192, 0};
+    if (product[5] >> 63 == 0) { // one bit short of normal
+        result.Low = {product[3] << 1 | product[2] >> 63, product[4] << 1 | product[3] >> 63,
+                      product[5] << 1 | product[4] >> 63};
+        --result.Exponent;
+    }
+    result.Slack = 2 * (a.Slack + b.Slack) + 2;
+    return result;
+}
+
+// 10^power from below, by squaring; 1/10 truncated to 192 bits for the
+// negative powers.
+Bounded PowerOf10(std::int64_t power)
+{
+    Bounded base = Exact(10);
+    if (power < 0) {
+        // 2^195 / 10 = 0xcccc...cccc.cc..., truncated.
+        base = {{0xcccc'cccc'cccc'ccccU, 0xcccc'cccc'cccc'ccccU, 0xcccc'cccc'cccc'ccccU}, -195, 1};
+        power = -power;
+    }
+    Bounded result = Exact(1);
+    for (auto bits = static_cast<std::uint64_t>(power); bits != 0; bits >>= 1) {
+        if ((bits & 1U) != 0)
+            result = Multiply(result, base);
+        if (bits > 1)
+            base = Multiply(base, base);
+    }
+    return result;
+}
+
+// The top 128 bits and whether anything lies below, for Extended::Round.
+Extended RoundBounded(bool negative, const std::array<std::uint64_t, 3>& significand, std::int64_t exponent)
+{
+    return Extended::Round(negative, U128{significand[2]} << 64 | significand[1], significand[0] != 0, exponent + 64);
+}
+
+// The upper end of a bound, or nothing in the unlikely case that it carries
+// out of the significand.
+std::optional<std::array<std::uint64_t, 3>> High(const Bounded& b)
+{
+    std::array<std::uint64_t, 3> a = b.Low;
+    std::uint64_t carry = b.Slack + 1;
+    for (std::uint64_t& limb : a) {
+        const U128 sum = U128{limb} + carry;
+        limb = static_cast<std::uint64_t>(sum);
+        carry = static_cast<std::uint64_t>(sum >> 64);
+    }
+    if (carry != 0)
+        return std::nullopt;
+    return a;
+}
+
+// The rounding of a value between the lower end of `below` and the upper
+// end of `above`, when both ends round alike.
+std::optional<Extended> RoundIfDecided(bool negative, const Bounded& below, const Bounded& above)
+{
+    const auto high = High(above);
+    if (!high)
+        return std::nullopt;
+    const Extended low = RoundBounded(negative, below.Low, below.Exponent);
+    if (!low.Identical(RoundBounded(negative, *high, above.Exponent)))
+        return std::nullopt;
+    return low;
+}
+
+// The integer part of a bounded end and its first fraction bit, for values
+// from 1 to below 2^64.
+std::optional<std::pair<std::uint64_t, bool>> Split(const std::array<std::uint64_t, 3>& a, std::int64_t exponent)
+{
+    const std::int64_t shift = -exponent;
+    if (shift < 129 || shift > 191)
+        return std::nullopt;
+    const U128 top = U128{a[2]} << 64 | a[1];
+    const auto whole = static_cast<std::uint64_t>(top >> (shift - 64));
+    const std::int64_t half = shift - 1;
+    return std::pair{whole, ((a[static_cast<std::size_t>(half / 64)] >> (half % 64)) & 1U) != 0};
+}
+
 // The digits of a midpoint between two extended values number at most about
 // 11,520, so digits after these only matter as "some nonzero digit".
 constexpr std::size_t kDecidingDigits = 11'600;
+
+// The first 38 digits are exact in 128 bits; 10^power is known to about
+// 2^-150, which decides the rounding for all but values next to a midpoint.
+std::optional<Extended> QuickFromDecimal(bool negative, std::string_view digits, std::int64_t scale)
+{
+    constexpr std::size_t kExactDigits = 38;
+    const std::size_t used = std::min(digits.size(), kExactDigits);
+    U128 leading = 0;
+    for (const char digit : digits.substr(0, used))
+        leading = leading * 10 + static_cast<unsigned>(digit - '0');
+    const bool more = digits.find_first_not_of('0', used) != std::string_view::npos;
+    const Bounded power = PowerOf10(scale - static_cast<std::int64_t>(used));
+    return RoundIfDecided(negative, Multiply(power, Exact(leading)), Multiply(power, Exact(leading + (more ? 1 : 0))));
+}
+
+// The digits rounded up if need be; a carry out of the first adds a digit
+// place.
+DecimalDigits Finished(std::uint64_t digits, bool roundUp, std::uint64_t limit, std::int64_t exponent)
+{
+    if (roundUp && ++digits == limit) {
+        digits = limit / 10;
+        ++exponent;
+    }
+    std::string text = std::to_string(digits);
+    text.erase(text.find_last_not_of('0') + 1);
+    return {text, static_cast<int>(exponent)};
+}
 
 } // namespace
 
 std::optional<Extended> ExtendedFromDecimal(bool negative, std::string_view digits, std::int64_t scale)
 {
+    if (const auto quick = QuickFromDecimal(negative, digits, scale)) {
+        if (quick->IsInfinite())
+            return std::nullopt;
+        return quick;
+    }
     bool dropped = false;
     if (digits.size() > kDecidingDigits) {
         dropped = digits.find_first_not_of('0', kDecidingDigits) != std::string_view::npos;
@@ -227,6 +376,20 @@ DecimalDigits RoundToDigits(Extended magnitude, int count)
 
     for (;;) {
         const std::int64_t power10 = count - exponent;
+        // Quickly from bounds on value * 10^power10 when both ends agree.
+        const Bounded power = PowerOf10(power10);
+        Bounded scaled = Multiply(Exact(significand), power);
+        scaled.Exponent += power2;
+        const auto high = High(scaled);
+        const auto low = Split(scaled.Low, scaled.Exponent);
+        if (high && low && low == Split(*high, scaled.Exponent)) {
+            if (low->first >= limit || low->first < limit / 10) {
+                exponent += low->first >= limit ? 1 : -1;
+                continue;
+            }
+            return Finished(low->first, low->second, limit, exponent);
+        }
+
         BigUint numerator(significand);
         BigUint divisor(1);
         numerator.ShiftLeft(std::max<std::int64_t>(power2, 0));
@@ -240,14 +403,7 @@ DecimalDigits RoundToDigits(Extended magnitude, int count)
             exponent += d.Quotient >= limit ? 1 : -1;
             continue;
         }
-        auto digits = static_cast<std::uint64_t>(d.Quotient);
-        if (d.Remainder >= 0 && ++digits == limit) {
-            digits = limit / 10;
-            ++exponent;
-        }
-        std::string text = std::to_string(digits);
-        text.erase(text.find_last_not_of('0') + 1);
-        return {text, static_cast<int>(exponent)};
+        return Finished(static_cast<std::uint64_t>(d.Quotient), d.Remainder >= 0, limit, exponent);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "converter/ExtendedLog.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -98,13 +99,11 @@ Fixed<L> Whole(std::uint64_t value)
 template <std::size_t L>
 bool IsZero(const Fixed<L>& a)
 {
-    for (const std::uint64_t limb : a)
-        if (limb != 0)
-            return false;
-    return true;
+    // Not std::ranges: emscripten's C++ library has no range algorithms yet.
+    return std::all_of(a.begin(), a.end(), [](std::uint64_t limb) { return limb == 0; });
 }
 
-// ln(p / q) for small integers p > q > 0, from 2 atanh(s), s = (p-q)/(p+q):
+// ln(p / q) for small integers p >= q > 0, from 2 atanh(s), s = (p-q)/(p+q):
 // only small divisors, so every term is good to an ulp.
 template <std::size_t L>
 Fixed<L> LogOfRatio(std::uint64_t p, std::uint64_t q)
@@ -163,8 +162,13 @@ const LogConstants<L>& ConstantsAt()
     static const LogConstants<L> constants = [] {
         LogConstants<L> c{};
         c.Ln2 = Truncated<L>(LogOfRatio<L + 1>(2, 1));
-        for (std::size_t i = 1; i < kRows; ++i)
-            c.LnReducer[i] = Truncated<L>(LogOfRatio<L + 1>(512, kReducers[i]));
+        // Row by row from its neighbour: a ratio near 1 needs few terms, and
+        // the guard limb takes the sum's roundings.
+        Fixed<L + 1> running{};
+        for (std::size_t i = 1; i < kRows; ++i) {
+            AddTo(running, LogOfRatio<L + 1>(kReducers[i - 1], kReducers[i]));
+            c.LnReducer[i] = Truncated<L>(running);
+        }
         for (std::uint64_t k = 1; k <= Terms(L); ++k)
             c.Reciprocal.push_back(DivideSmall(Whole<L>(1), k));
         return c;
@@ -190,14 +194,14 @@ Extended ToExtended(bool negative, const Fixed<L>& a)
 }
 
 struct Reduced {
-    std::int64_t Power2;       // x = m * 2^Power2, m in [1, 2)
-    std::size_t Row;           // of kReducers
-    bool Below;                // m * a / 512 below 1
-    U128 Distance;             // |m * a / 512 - 1| * 2^72, exact
+    std::int64_t Power2; // x = m * 2^Power2, m in [1, 2)
+    std::size_t Row;     // of kReducers
+    bool Below;          // m * a / 512 below 1
+    U128 Distance;       // |m * a / 512 - 1| * 2^72, exact
 };
 
 // ln(x) with L limbs, or nothing when the error bound leaves the rounding
-// open, so that more limbs must decide; `last` takes the rounding as it is.
+// open, so that more limbs must decide; `last` takes y's own rounding then.
 template <std::size_t L>
 std::optional<Extended> LogAt(const Reduced& r, bool last = false)
 {
@@ -216,14 +220,14 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     const std::size_t terms = Terms(L);
     Fixed<L> h = c.Reciprocal[terms - 1];
     for (std::size_t k = terms - 1; k >= 1; --k) {
-        const Fixed<L> product = Multiply(u, h);
+        const Fixed<L> product = Multiply(h, u); // u has zero limbs to skip
         h = c.Reciprocal[k - 1];
         if (r.Below)
             AddTo(h, product);
         else
             SubtractFrom(h, product);
     }
-    const Fixed<L> series = Multiply(u, h);
+    const Fixed<L> series = Multiply(h, u);
 
     Fixed<L> lnM = c.LnReducer[r.Row];
     if (r.Below)
@@ -247,14 +251,15 @@ std::optional<Extended> LogAt(const Reduced& r, bool last = false)
     Fixed<L> high = y;
     AddTo(high, Fixed<L>{bound});
     const Extended lower = ToExtended(negative, low);
-    if (!last && !lower.Identical(ToExtended(negative, high)))
-        return std::nullopt;
-    return lower;
+    if (lower.Identical(ToExtended(negative, high)))
+        return lower;
+    if (last)
+        return ToExtended(negative, y);
+    return std::nullopt;
 }
 
-} // namespace
-
-Extended Log(Extended x)
+// The results for the arguments the series does not take.
+std::optional<Extended> Special(Extended x)
 {
     if (x.IsNaN() || (x.Negative() && !x.IsZero()))
         return Extended::NaN();
@@ -263,8 +268,12 @@ Extended Log(Extended x)
     if (x.IsInfinite())
         return x;
     if (x == Extended::FromInt64(1))
-        return {};
+        return Extended();
+    return std::nullopt;
+}
 
+Reduced Reduce(Extended x)
+{
     std::uint64_t m = x.Significand();
     std::int64_t power2 = x.Exponent() == 0 ? 1 - Extended::kBias : x.Exponent() - Extended::kBias;
     const int zeros = std::countl_zero(m);
@@ -278,7 +287,16 @@ Extended Log(Extended x)
     const U128 one = U128{1} << 72;
     r.Below = z < one;
     r.Distance = r.Below ? one - z : z - one;
+    return r;
+}
 
+} // namespace
+
+Extended Log(Extended x)
+{
+    if (const auto special = Special(x))
+        return *special;
+    const Reduced r = Reduce(x);
     // ln of a rational other than 1 is never a midpoint, so some precision
     // always decides; a midpoint within 2^-1000 of an argument's logarithm
     // would take far more arguments than the format has.
@@ -286,6 +304,18 @@ Extended Log(Extended x)
         return *fast;
     if (const auto wide = LogAt<9>(r))
         return *wide;
+    return *LogAt<17>(r, true);
+}
+
+Extended LogAtLevel(Extended x, int level)
+{
+    if (const auto special = Special(x))
+        return *special;
+    const Reduced r = Reduce(x);
+    if (level == 0)
+        return *LogAt<4>(r, true);
+    if (level == 1)
+        return *LogAt<9>(r, true);
     return *LogAt<17>(r, true);
 }
 

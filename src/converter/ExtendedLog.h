@@ -9,4 +9,9 @@ namespace runovnik {
 // gives NaN.
 [[nodiscard]] Extended Log(Extended x);
 
+// The same at one working precision alone, 192, 512 or 1024 bits (level 0,
+// 1 or 2), rounded whether or not its error bound decides: the retries'
+// precisions are rarely needed, so tests reach them this way.
+[[nodiscard]] Extended LogAtLevel(Extended x, int level);
+
 } // namespace runovnik

@@ -65,6 +65,24 @@ private:
     std::size_t length_ = 0;
 };
 
+// The number of a numbered name of that kind ("Button25" is Button 25); 0
+// for another kind or a name that is not the kind and a plain number.
+[[nodiscard]] constexpr int NumberOf(std::string_view name, std::string_view kind)
+{
+    if (!name.starts_with(kind) || name.size() == kind.size() || name.size() > kind.size() + 6)
+        return 0;
+    const std::string_view digits = name.substr(kind.size());
+    if (digits.front() == '0')
+        return 0;
+    int number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 enum class ControlKind {
     Label,
     Edit,     // single-line edit box

@@ -11,6 +11,10 @@ namespace runovnik {
 // right, the log and its buttons below.
 inline constexpr WindowDesign kMainWindow = {"Form1", "Runovník", {105, 181}, DesignedClientSize(678, 289, true)};
 
+// The application's title, which names the program on the task bar and
+// titles its error boxes.
+inline constexpr std::string_view kProgramTitle = "Runovník";
+
 // clang-format off
 inline constexpr ControlDesign kMainControls[] = {
     //     name       caption                 left top  w    h   px  bold   fixed

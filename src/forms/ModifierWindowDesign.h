@@ -89,9 +89,11 @@ consteval std::array<ControlDesign, kControlCount> Controls()
 
 // "Storno", "Přidej", the first six rows' cells, the step buttons by their
 // numbers, the boxes, then the other rows' cells.
-consteval std::array<ControlName, 2 + 2 * kModifierRows + kBarrierBoxes + kModifierRows> TabOrder()
+inline constexpr std::size_t kTabStops = 2 + 3 * kModifierRows + kBarrierBoxes;
+
+consteval std::array<ControlName, kTabStops> TabOrder()
 {
-    std::array<ControlName, 2 + 2 * kModifierRows + kBarrierBoxes + kModifierRows> order{};
+    std::array<ControlName, kTabStops> order{};
     std::size_t n = 0;
     order.at(n++) = kStorno.Name;
     order.at(n++) = kPridej.Name;

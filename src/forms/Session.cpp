@@ -24,10 +24,11 @@ std::string_view Flag(bool on) { return on ? "on" : "off"; }
 template <typename Rows>
 std::optional<std::pair<std::size_t, bool>> StepOf(const Rows& rows, std::string_view control)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (ControlName("Button", rows[i].MinusButton) == control)
+    const int number = NumberOf(control, "Button");
+    for (std::size_t i = 0; number != 0 && i < rows.size(); ++i) {
+        if (rows[i].MinusButton == number)
             return std::pair{i, false};
-        if (ControlName("Button", rows[i].PlusButton) == control)
+        if (rows[i].PlusButton == number)
             return std::pair{i, true};
     }
     return std::nullopt;
@@ -36,8 +37,9 @@ std::optional<std::pair<std::size_t, bool>> StepOf(const Rows& rows, std::string
 template <typename Rows>
 std::optional<std::size_t> ValueRowOf(const Rows& rows, std::string_view control)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (ControlName("Edit", rows[i].ValueEdit) == control)
+    const int number = NumberOf(control, "Edit");
+    for (std::size_t i = 0; number != 0 && i < rows.size(); ++i)
+        if (rows[i].ValueEdit == number)
             return i;
     return std::nullopt;
 }
@@ -45,10 +47,10 @@ std::optional<std::size_t> ValueRowOf(const Rows& rows, std::string_view control
 // Box 1 ... count of "CheckBoxN", or none.
 std::optional<std::size_t> BoxOf(std::string_view control, std::size_t count)
 {
-    for (std::size_t box = 1; box <= count; ++box)
-        if (ControlName("CheckBox", static_cast<int>(box)) == control)
-            return box - 1;
-    return std::nullopt;
+    const int box = NumberOf(control, "CheckBox");
+    if (box == 0 || static_cast<std::size_t>(box) > count)
+        return std::nullopt;
+    return static_cast<std::size_t>(box) - 1;
 }
 
 const std::string* MainCell(const FormulaCells& cells, const ConverterCells& converter, std::string_view control)
@@ -107,7 +109,7 @@ bool IsMenuItem(std::string_view window, std::string_view control)
 
 } // namespace
 
-Session::Session(std::string decimalSeparator)
+Session::Session(std::string_view decimalSeparator)
 {
     SetDecimalSeparator(decimalSeparator);
 }
@@ -168,14 +170,16 @@ Outcome Session::Click(std::string_view window, std::string_view control)
     if (action->Rule)
         succeeded = Run([this, &action] { action->Rule(models_, action->Argument); }, outcome);
 
-    std::vector<SpokenText> spoken;
+    // The sentence reads the cells as the action left them, also after a failure.
+    const std::vector<SpokenCell> cells = SpokenAfter(window, control);
     std::vector<std::string> texts;
-    const std::vector<SpokenCell> values = SpokenAfter(window, control);
-    texts.reserve(values.size());
-    for (const SpokenCell& value : values) {
-        texts.push_back(Text(window, value.Control.View()));
-        spoken.push_back({value.Name, texts.back()});
-    }
+    texts.reserve(cells.size());
+    for (const SpokenCell& cell : cells)
+        texts.push_back(Text(window, cell.Control.View()));
+    std::vector<SpokenText> spoken;
+    spoken.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        spoken.push_back({cells[i].Name, texts[i]});
     outcome.Sentence = Sentence(spoken);
 
     switch (action->Then) {

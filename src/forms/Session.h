@@ -18,7 +18,9 @@ namespace runovnik {
 // What a front end does after one user event.
 struct Outcome {
     bool Handled = false;  // false: no such control, a disabled one, or one behind the open window
-    std::vector<std::string> Errors; // the error boxes' texts in order, full stops included; empty: no failure
+    // The error boxes' texts in order, full stops included; empty: no failure.
+    // Each box is titled kProgramTitle and has one "OK".
+    std::vector<std::string> Errors;
     std::string Sentence;  // what a screen reader hears of the result; empty: nothing
     std::string Opened;    // a window to show modally over the others
     std::string Closed;    // a window to hide
@@ -31,7 +33,7 @@ struct Outcome {
 // over it and takes every event while it is.
 class Session {
 public:
-    explicit Session(std::string decimalSeparator = ".");
+    explicit Session(std::string_view decimalSeparator = ".");
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() = default;

@@ -35,14 +35,15 @@ std::vector<SpokenCell> MainSpokenAfter(std::string_view control)
 {
     const SpokenCell difficulty{"náročnost", "Label15"};
     const SpokenCell sphere{"sféra", "Label17"};
+    const int button = NumberOf(control, "Button");
     for (const RowControls& row : kRowControls)
-        if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
+        if (button != 0 && (row.MinusButton == button || row.PlusButton == button))
             return {WithItsName(kMainAccessibleTexts, {"Edit", row.ValueEdit}), difficulty, sphere};
-    for (const ConverterWrites& button : kConverterWrites) {
-        if (!(ControlName("Button", button.Button) == control))
+    for (const ConverterWrites& converter : kConverterWrites) {
+        if (button == 0 || converter.Button != button)
             continue;
         std::vector<SpokenCell> written;
-        for (int edit : button.Edits)
+        for (int edit : converter.Edits)
             if (edit != 0)
                 written.push_back(WithItsName(kMainAccessibleTexts, {"Edit", edit}));
         return written;
@@ -59,12 +60,13 @@ std::vector<SpokenCell> ModifierSpokenAfter(std::string_view control)
     const SpokenCell total{"celková náročnost", "Label23"};
     const SpokenCell sphere{"celková sféra", "Label24"};
     const auto after = [&](const SpokenCell& first) { return std::vector<SpokenCell>{first, own, total, sphere}; };
+    const int button = NumberOf(control, "Button");
     for (const ModifierRowControls& row : kModifierRowControls)
-        if (ControlName("Button", row.MinusButton) == control || ControlName("Button", row.PlusButton) == control)
+        if (button != 0 && (row.MinusButton == button || row.PlusButton == button))
             return after(WithItsName(kModifierAccessibleTexts, {"Edit", row.ValueEdit}));
-    for (std::size_t box = 1; box <= kBarrierBoxes; ++box)
-        if (ControlName("CheckBox", static_cast<int>(box)) == control)
-            return {own, total, sphere};
+    const int box = NumberOf(control, "CheckBox");
+    if (box != 0 && static_cast<std::size_t>(box) <= kBarrierBoxes)
+        return {own, total, sphere};
     for (const ModifierEntry& entry : ModifierCatalogue)
         if (entry.MenuItem == control)
             return after({{}, "Label1"});

@@ -97,11 +97,12 @@ std::optional<ControlAction> Find(std::span<const NamedAction> actions, std::str
 
 std::optional<ControlAction> MainActionOf(std::string_view control)
 {
-    for (std::size_t i = 0; i < kParameterRows; ++i) {
+    const int button = NumberOf(control, "Button");
+    for (std::size_t i = 0; button != 0 && i < kParameterRows; ++i) {
         const int row = static_cast<int>(i) + 1;
-        if (ControlName("Button", kRowControls.at(i).PlusButton) == control)
+        if (kRowControls.at(i).PlusButton == button)
             return ControlAction{[](Models& m, int r) { m.Sheet.StepUp(r); }, row};
-        if (ControlName("Button", kRowControls.at(i).MinusButton) == control)
+        if (kRowControls.at(i).MinusButton == button)
             return ControlAction{[](Models& m, int r) { m.Sheet.StepDown(r); }, row};
     }
     for (std::size_t i = 0; i < FormulaCatalogue.size(); ++i)
@@ -113,11 +114,12 @@ std::optional<ControlAction> MainActionOf(std::string_view control)
 
 std::optional<ControlAction> ModifierActionOf(std::string_view control)
 {
-    for (std::size_t i = 0; i < kModifierRows; ++i) {
+    const int button = NumberOf(control, "Button");
+    for (std::size_t i = 0; button != 0 && i < kModifierRows; ++i) {
         const int row = static_cast<int>(i) + 1;
-        if (ControlName("Button", kModifierRowControls.at(i).PlusButton) == control)
+        if (kModifierRowControls.at(i).PlusButton == button)
             return ControlAction{[](Models& m, int r) { m.Modifiers.StepUp(r); }, row};
-        if (ControlName("Button", kModifierRowControls.at(i).MinusButton) == control)
+        if (kModifierRowControls.at(i).MinusButton == button)
             return ControlAction{[](Models& m, int r) { m.Modifiers.StepDown(r); }, row};
     }
     for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i)
@@ -130,8 +132,9 @@ std::optional<ControlAction> ModifierActionOf(std::string_view control)
 
 std::optional<ControlAction> TraitsActionOf(std::string_view control)
 {
+    const int box = NumberOf(control, "CheckBox");
     for (const TraitEntry& trait : TraitCatalogue)
-        if (ControlName("CheckBox", trait.CheckBox) == control)
+        if (box != 0 && trait.CheckBox == box)
             return ControlAction{&FlipTrait, trait.CheckBox};
     return Find(kTraitsActions, control);
 }

@@ -27,6 +27,11 @@ namespace {
 
 constexpr QSize kClientSize = ClientSizeOf(kModifierWindow);
 
+bool IsClickable(const ControlDesign& design)
+{
+    return design.Kind == ControlKind::Button || design.Kind == ControlKind::CheckBox;
+}
+
 } // namespace
 
 TForm4::TForm4(Models& models, ActionRunner& actions, QWidget* parent)
@@ -94,6 +99,8 @@ void TForm4::BuildControls(QWidget* client)
     add_ = static_cast<QPushButton*>(named("Button2"));
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!IsClickable(kModifierControls[i]))
+            continue;
         const std::optional<ControlAction> action = ActionOf(kModifierWindow.Name, kModifierControls[i].Name.View());
         if (!action)
             continue;
@@ -124,6 +131,8 @@ void TForm4::AnnounceResults()
         return values;
     };
     for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!IsClickable(kModifierControls[i]))
+            continue;
         const std::vector<SpokenCell> cells = SpokenAfter(kModifierWindow.Name, kModifierControls[i].Name.View());
         if (!cells.empty())
             announcer->After(static_cast<QAbstractButton*>(controls_[i]), said(cells));

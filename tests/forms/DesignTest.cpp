@@ -44,10 +44,13 @@ TEST(WindowDesignTest, ControlsLieInsideTheirClientArea)
     }
 }
 
-TEST(WindowDesignTest, NumberedNamesAreBuiltAtCompileTime)
+TEST(WindowDesignTest, NumberedNamesBuiltAndReadAtCompileTime)
 {
     static_assert(ControlName("Button", 25) == "Button25");
     static_assert(ControlName("Edit", 0) == "Edit0");
+    static_assert(NumberOf("Button25", "Button") == 25 && NumberOf("CheckBox3", "CheckBox") == 3);
+    static_assert(NumberOf("Button", "Button") == 0 && NumberOf("Button07", "Button") == 0);
+    static_assert(NumberOf("Button2x", "Button") == 0 && NumberOf("CheckBox1", "Button") == 0);
     SUCCEED();
 }
 

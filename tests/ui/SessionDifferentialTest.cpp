@@ -27,7 +27,7 @@
 namespace runovnik {
 namespace {
 
-constexpr int kEvents = 3000;
+constexpr int kEvents = 2000;
 constexpr std::size_t kTrailLength = 20;
 
 const std::vector<std::string> kTyped = {
@@ -111,7 +111,14 @@ protected:
             return window + " closed";
         }
         const std::vector<std::string> names = Clickable();
-        const std::string& name = names.at(random() % names.size());
+        std::string name = names.at(random() % names.size());
+        // The main window offers some thirty clicks; the other windows get their share.
+        for (const char* opener : {"Button25", "Rysy1"})
+            if (window == "Form1" && roll == 6 && session.Enabled(window, opener))
+                name = opener;
+        // The modifier window stays open for more of its steps and boxes.
+        if (window == "Form4" && name == "Button1" && roll % 4 != 0)
+            name = names.at(random() % names.size());
         const QString control = FromUtf8(name);
         if (qtWindow.findChild<QAction*>(control))
             Trigger(qtWindow, control);

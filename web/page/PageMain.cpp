@@ -28,6 +28,8 @@ constexpr char kHead[] = R"(<!DOCTYPE html>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon.svg" type="image/svg+xml">
 <link rel="preload" href="fonts/sans.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="modulepreload" href="runovnik.js">
+<link rel="preload" href="runovnik.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="style.css">
 <link rel="stylesheet" href="layout.css">
 <script type="module" src="app.js"></script>

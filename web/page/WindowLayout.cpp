@@ -31,6 +31,10 @@ std::string WindowLayout(const PageWindow& window)
     const std::string_view form = design.Name;
     const Size client = design.Client;
     std::string css;
+    // Every window is drawn at the main window's scale, or smaller where it would not fit.
+    if (form == "Form1")
+        css += ":root { --main-width: " + std::to_string(client.Width) + "; --main-height: "
+               + std::to_string(client.Height) + "; }\n";
     css += "#" + std::string(form) + " { --client-width: " + std::to_string(client.Width)
            + "; --client-height: " + std::to_string(client.Height)
            + "; --font: " + std::to_string(design.FontPixelHeight) + "; }\n";

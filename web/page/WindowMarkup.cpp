@@ -16,7 +16,7 @@ std::string ElementId(std::string_view form, std::string_view name)
 
 namespace {
 
-constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kAlphanumerics = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 class Writer {
 public:
@@ -61,10 +61,10 @@ std::string Writer::AccessibleAttributes(std::string_view name, std::string_view
     if (const AccessibleText* text = TextOf(name)) {
         // A name that leaves out the words on the control would not answer to
         // them in speech input: the words stay its name and say the rest.
-        const bool sayable = caption.find_first_of(kLetters) == std::string_view::npos
+        const bool nameHoldsWords = caption.find_first_of(kAlphanumerics) == std::string_view::npos
                              || text->Name.find(caption) != std::string_view::npos;
         std::string description(text->Description);
-        if (!text->Name.empty() && sayable)
+        if (!text->Name.empty() && nameHoldsWords)
             attributes += " aria-label=\"" + Escaped(text->Name) + "\"";
         else if (!text->Name.empty())
             description = std::string(text->Name) + (description.empty() ? "" : ", ") + description;

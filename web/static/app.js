@@ -37,12 +37,17 @@ function show(form) {
   firstControl(dialog)?.focus();
 }
 
+function restoreFocus() {
+  const opener = openers.pop();
+  if (opener?.isConnected) opener.focus();
+}
+
 function hide(form) {
   const dialog = document.getElementById(form);
   if (!dialog.open) return;
+  dialog.dataset.hiding = 'true';
   dialog.close();
-  const opener = openers.pop();
-  if (opener?.isConnected) opener.focus();
+  restoreFocus();
 }
 
 // One box at a time; a second failure of the same event waits for the first "OK".
@@ -56,9 +61,10 @@ function showNextError() {
 }
 
 function closeError() {
-  document.getElementById('ErrorBox').close();
-  const opener = openers.pop();
-  if (opener?.isConnected) opener.focus();
+  const box = document.getElementById('ErrorBox');
+  box.dataset.hiding = 'true';
+  box.close();
+  restoreFocus();
   showNextError();
 }
 
@@ -214,6 +220,19 @@ document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
   event.preventDefault();
   closeError();
 });
+// A browser closes a dialog on its own when Escape comes again too soon after
+// a refused one: the rules then hear of it as of the close box.
+for (const dialog of document.querySelectorAll('dialog')) {
+  dialog.addEventListener('close', () => {
+    if (dialog.dataset.hiding) {
+      delete dialog.dataset.hiding;
+      return;
+    }
+    restoreFocus();
+    if (dialog.id === 'ErrorBox') showNextError();
+    else apply(session.close(dialog.dataset.form));
+  });
+}
 document.addEventListener('click', onClick);
 document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
@@ -221,7 +240,10 @@ document.addEventListener('keydown', onMenuKey);
 
 session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
-apply(session.view());
+// The markup already shows the rules' start; only what was typed before the module came is news to them.
+for (const edit of document.querySelectorAll('#Form1 :is(input[type=text], textarea):not(:disabled)'))
+  if (edit.value !== '') apply(session.type('Form1', nameOf(edit), edit.value));
 document.documentElement.dataset.ready = 'true';
+performance.mark('runovnik-ready');
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
