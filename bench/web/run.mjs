@@ -49,10 +49,15 @@ async function filesOf(folder) {
   return files;
 }
 
-// The floor: the page's own markup without its script.
+// The floor: the page's own markup without its script, nor the fetching of
+// the module ahead of it, nor the manifest that makes it an app.
 function floorOf(html) {
-  const floor = html.toString().replace(/<script\b[^>]*><\/script>\n?/g, '');
-  if (floor.includes('<script')) throw new Error('the page holds a script the floor cannot drop');
+  const floor = html
+    .toString()
+    .replace(/<script\b[^>]*><\/script>\n?/g, '')
+    .replace(/<link rel="(manifest|modulepreload)"[^>]*>\n?/g, '')
+    .replace(/<link rel="preload" href="runovnik\.wasm"[^>]*>\n?/g, '');
+  if (/<script|runovnik\.(js|wasm)|rel="manifest"/.test(floor)) throw new Error('the floor would still fetch the module');
   return gzipSync(floor, { level: 9 });
 }
 
@@ -177,3 +182,4 @@ console.log(`pairs: ${pairs}`);
 console.log(`drawn: page ${ms(samples.page.map((s) => s.drawn))}, floor ${ms(samples.floor.map((s) => s.drawn))}, median ratio ${median(drawn).toFixed(3)} (goal 1.2)`);
 console.log(`ready: page ${ms(samples.page.map((s) => s.ready))}, floor ${ms(samples.floor.map((s) => s.ready))}, median ratio ${median(ready).toFixed(3)} (goal 1.5)`);
 console.log(`first visit: ${firstVisit.length} files, ${(bytes(firstVisit) / 1000).toFixed(1)} kB gzip (goal 150 kB); the floor's: ${(bytes(samples.floor.at(-1).paths) / 1000).toFixed(1)} kB`);
+for (const path of firstVisit) console.log(`  ${path} ${(files.get(path).length / 1000).toFixed(1)} kB`);
