@@ -85,8 +85,8 @@ test('the page and the desktop give the same answers to the same random actions'
     { lang: 'en-US', locale: 'en_US.UTF-8' },
     { lang: 'cs-CZ', locale: 'cs_CZ.UTF-8' },
   ];
-  // Most of an action is the browser waiting for its next frame, so more
-  // workers than cores keep the cores busy. Each takes one language's seeds in turn.
+  // An action waits for the browser's next frame, so more workers than
+  // cores keep the cores busy. Each takes one language's seeds in turn.
   const seeds = Array.from({ length: sequences }, (_, n) => firstSeed + n);
   const runs = [];
   for (const [parity, language] of languages.entries()) {
