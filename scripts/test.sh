@@ -17,6 +17,7 @@ ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
 
 bash scripts/cross-tests.sh
 bash scripts/test-web.sh
+bash scripts/test-web-differential.sh
 
 bash scripts/static-analysis.sh build/test
 bash scripts/sanitizers.sh
