@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+class QLabel;
+class QObject;
 class QWidget;
 
 namespace runovnik {
@@ -17,5 +19,17 @@ struct AccessibleText {
 };
 
 void ApplyAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts);
+
+// Makes Qt ask its accessibility factories again for the object's interface.
+void ForgetAccessibleFace(QObject* object);
+
+// A label that heads a group of controls, which a reader offers as a heading
+// and so does not read out as the text of the window it stands in.
+void ReadAsHeading(QLabel* label);
+
+// A label read after the caption that stands before it ("Autor:"), so that a
+// reader, which reads a window's longer labels when it opens and leaves out
+// the short captions, reads them together.
+void ReadAfterCaption(QLabel* label, const QLabel* caption);
 
 } // namespace runovnik

@@ -1,8 +1,9 @@
 #include "ui/Announce.h"
 
+#include "ui/ActionRunner.h"
+
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -10,19 +11,30 @@
 
 namespace runovnik {
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+Announcer::Announcer(QWidget& window, const ActionRunner& actions)
+    : QObject(&window), actions_(actions), speech_(NotificationSpeech(window))
 {
-    connect(qApp, &QApplication::focusChanged, this, &Announcer::FocusMoved);
 }
 
 void Announcer::After(QAbstractButton* control, std::vector<SpokenValue> values)
 {
-    connect(control, &QAbstractButton::clicked, this, [this, values = std::move(values)] { Announce(values); });
+    connect(control, &QAbstractButton::clicked, this, [this, values = std::move(values)] { Say(Describe(values)); });
 }
 
 void Announcer::After(QAction* item, std::vector<SpokenValue> values)
 {
-    connect(item, &QAction::triggered, this, [this, values = std::move(values)] { Announce(values); });
+    connect(item, &QAction::triggered, this, [this, values = std::move(values)] { Say(Describe(values)); });
+}
+
+void Announcer::After(QAbstractButton* control, std::function<QString()> sentence)
+{
+    connect(control, &QAbstractButton::clicked, this, [this, sentence = std::move(sentence)] { Say(sentence()); });
+}
+
+void Announcer::Say(const QString& sentence)
+{
+    if (!actions_.LastActionFailed())
+        speech_->Say(sentence);
 }
 
 QString Describe(const std::vector<SpokenValue>& values)
@@ -40,27 +52,16 @@ QString Describe(const std::vector<SpokenValue>& values)
     return parts.join(QStringLiteral(", "));
 }
 
-void Announcer::Announce(const std::vector<SpokenValue>& values)
+QString LoggedThen(const QString& line, const QString& values)
 {
-    QWidget* focused = window_.focusWidget();
-    if (!focused)
-        focused = &window_;
-    if (focused != described_) {
-        FocusMoved(described_, focused);
-        described_ = focused;
-        ownDescription_ = focused->accessibleDescription();
-    }
-    // Qt sends the description change itself, also for a text that has not changed.
-    focused->setAccessibleDescription(Describe(values));
-}
-
-void Announcer::FocusMoved(QWidget* from, QWidget* to)
-{
-    // A window that merely loses the focus keeps what it said for its return.
-    if (!described_ || from != described_ || !to || to->window() != described_->window())
-        return;
-    described_->setAccessibleDescription(ownDescription_);
-    described_.clear();
+    QString logged = line.trimmed();
+    if (logged.endsWith(u','))
+        logged.chop(1);
+    if (values.isEmpty())
+        return logged;
+    QString then = values;
+    then[0] = then[0].toUpper();
+    return logged.isEmpty() ? then : logged + QStringLiteral(". ") + then;
 }
 
 SpokenValue SaidWithItsName(QWidget* control)

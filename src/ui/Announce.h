@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/Speech.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -11,6 +14,8 @@ class QAction;
 class QWidget;
 
 namespace runovnik {
+
+class ActionRunner;
 
 // One part of what a reader hears after an action: the value of a label or
 // an edit box, after a spoken name ("náročnost 4") or alone (a title).
@@ -20,30 +25,32 @@ struct SpokenValue {
 };
 
 // The values sit in labels and disabled cells that the keyboard never
-// reaches. After each action it is told of, the control that holds the
-// window's focus carries what the action left in its accessible description,
-// which Qt announces as a description change. The control gets its own
-// description back once the focus moves on, so that it never speaks of a
-// state gone by.
+// reaches, so after each action it is told of, the window says what the
+// action left in them. A failed action says nothing: its error box is what
+// the reader hears instead.
 class Announcer final : public QObject {
 public:
-    explicit Announcer(QWidget& window);
+    Announcer(QWidget& window, const ActionRunner& actions);
 
     // Connected after the control's own action, so they run once it is done.
     void After(QAbstractButton* control, std::vector<SpokenValue> values);
     void After(QAction* item, std::vector<SpokenValue> values);
+    // For a sentence that is more than values: made once the action is done.
+    void After(QAbstractButton* control, std::function<QString()> sentence);
+
+    void Say(const QString& sentence);
 
 private:
-    void Announce(const std::vector<SpokenValue>& values);
-    void FocusMoved(QWidget* from, QWidget* to);
-
-    QWidget& window_;
-    QPointer<QWidget> described_;
-    QString ownDescription_; // what the described control said before
+    const ActionRunner& actions_;
+    std::unique_ptr<Speech> speech_;
 };
 
 // "Poloměr 2, náročnost 4, sféra 1"; a value that is empty is left out.
 [[nodiscard]] QString Describe(const std::vector<SpokenValue>& values);
+
+// A line of the log as it was logged, without its closing comma, then the
+// values it brought: "Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1".
+[[nodiscard]] QString LoggedThen(const QString& line, const QString& values);
 
 // A value said after its control's accessible name, the way its caption
 // reads ("Poloměr 2"); take it once the control has been named.

@@ -24,10 +24,12 @@ void MemoLog::Clear()
     if (memo_)
         memo_->clear();
     lastLineLoggedEmpty_ = false;
+    lastLogged_.clear();
 }
 
 void MemoLog::AppendLine(std::string_view line)
 {
+    lastLogged_ = line;
     if (!memo_)
         return;
     QTextDocument* document = memo_->document();

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QPlainTextEdit;
 
 namespace runovnik {
@@ -14,6 +16,8 @@ public:
     void Attach(QPlainTextEdit* memo);
     void Clear() override;
     void AppendLine(std::string_view line) override;
+    // The line appended last, as it was logged, whatever the user did since.
+    [[nodiscard]] const std::string& LastLogged() const { return lastLogged_; }
 
 private:
     QPlainTextEdit* memo_ = nullptr;
@@ -21,6 +25,7 @@ private:
     // line after a break the user typed; any edit of the user's ends that.
     bool lastLineLoggedEmpty_ = false;
     QMetaObject::Connection userEdits_;
+    std::string lastLogged_;
 };
 
 } // namespace runovnik

@@ -42,8 +42,11 @@ void Program::BuildHiddenWindows()
         return;
     form2_ = new TForm2(&OpenWithDesktop, form1_.get());
     form3_ = new TForm3(form1_.get());
-    form4_ = new TForm4(modifiers_, actions_, form1_.get());
+    form4_ = new TForm4(modifiers_, log_, actions_, form1_.get());
     form5_ = new TForm5(sheet_, actions_, form1_.get());
+    // accepted() follows finished(), so the sphere has been recomputed by then.
+    QObject::connect(form5_, &QDialog::accepted, form1_.get(),
+                     [this] { form1_->SayTraitsApplied(log_.LastLogged()); });
 }
 
 TForm2& Program::Form2()

@@ -373,9 +373,11 @@ void TForm1::SetTabOrder()
 
 void TForm1::AnnounceResults()
 {
-    auto* announcer = new Announcer(*this);
+    auto* announcer = new Announcer(*this, actions_);
+    announcer_ = announcer;
     const SpokenValue difficulty{QStringLiteral("náročnost"), difficulty_};
     const SpokenValue sphere{QStringLiteral("sféra"), sphere_};
+    announcer->After(clearAll_, [this] { return QStringLiteral("Vše smazáno. ") + title_->text(); });
     for (const RowControls& row : kRowControls) {
         const std::vector<SpokenValue> step{SaidWithItsName(Edit(row.ValueEdit)), difficulty, sphere};
         announcer->After(Button(row.MinusButton), step);
@@ -391,6 +393,12 @@ void TForm1::AnnounceResults()
     const std::vector<SpokenValue> chosen{{QString(), title_}, difficulty, sphere};
     for (QAction* item : formulas_->actions())
         announcer->After(item, chosen);
+}
+
+void TForm1::SayTraitsApplied(const std::string& loggedLine)
+{
+    const QString values = Describe({{QStringLiteral("náročnost"), difficulty_}, {QStringLiteral("sféra"), sphere_}});
+    announcer_->Say(LoggedThen(ToQString(loggedLine), values));
 }
 
 QPushButton* TForm1::Button(int number) const

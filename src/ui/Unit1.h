@@ -17,6 +17,7 @@ class QPushButton;
 namespace runovnik {
 
 class ActionRunner;
+class Announcer;
 class FormulaSheet;
 class MemoLog;
 class WindowHost;
@@ -33,6 +34,9 @@ public:
 
     // Shows every cell and flag of the models.
     void Refresh();
+    // Says what "Použít" of the traits window logged and left in the sheet,
+    // once that window has closed and the sphere follows the difficulty.
+    void SayTraitsApplied(const std::string& loggedLine);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -43,7 +47,7 @@ private:
     void BuildConverterArea(QWidget* client);
     void BuildBottomArea(QWidget* client);
     void SetTabOrder();
-    // What a screen reader hears after a step, a conversion or a choice;
+    // What a screen reader hears after a step, a conversion, a choice or "Smaž vše";
     // once the controls bear their accessible names.
     void AnnounceResults();
     QPushButton* Button(int number) const; // ButtonN
@@ -69,6 +73,7 @@ private:
     QPlainTextEdit* memo_ = nullptr;
     QMenu* formulas_ = nullptr;              // "Formule"
     QAction* traits_ = nullptr;              // "Rysy"
+    Announcer* announcer_ = nullptr;
 };
 
 } // namespace runovnik

@@ -37,7 +37,16 @@ constexpr ButtonDesign kOk = {"Button1", "OK", {72, 264, 75, 25}};
 
 constexpr AccessibleText kAccessibleTexts[] = {
     {"Label12", "", "Odkaz na stránku družinky, otevře se v prohlížeči"},
-    {"Button1", "Zavřít okno O programu", ""},
+    {"Button1", "OK, zavřít okno O programu", ""},
+};
+
+// The short captions and what each of them stands for.
+struct ReadTogether { const char* Caption; const char* Text; };
+constexpr ReadTogether kReadTogether[] = {
+    {"Label1", "Label2"},  // "Runovník" "v 1.5"
+    {"Label3", "Label4"},  // "Autor:" and the author line
+    {"Label6", "Label7"},  // "Změny:" and the first change
+    {"Label11", "Label13"}, // "Poděkování:" and the thanks line
 };
 
 QString AuthorLine(const AuthorTexts& author)
@@ -65,8 +74,11 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
     MakeMonogram(this, 160, 22);
     for (const LabelDesign& design : kLabels)
         MakeLabel(this, design);
-    ShowText(findChild<QLabel*>(QStringLiteral("Label4")), AuthorLine(Author()));
-    ShowText(findChild<QLabel*>(QStringLiteral("Label13")), ThanksLine(Author()));
+    const auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    ShowText(label("Label4"), AuthorLine(Author()));
+    ShowText(label("Label13"), ThanksLine(Author()));
+    for (const ReadTogether& pair : kReadTogether)
+        ReadAfterCaption(label(pair.Text), label(pair.Caption));
 
     QPushButton* ok = MakeButton(this, kOk, true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

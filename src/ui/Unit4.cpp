@@ -7,6 +7,7 @@
 #include "ui/Announce.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/MemoLog.h"
 #include "ui/WindowFrame.h"
 
 #include <QAction>
@@ -108,7 +109,7 @@ constexpr AccessibleText kAccessibleTexts[] = {
     {"Button27", "Zvýšit rychlost", ""},
     {"Edit12",   "Útočnost", ""},           {"Button16", "Snížit útočnost", ""},
     {"Button28", "Zvýšit útočnost", ""},
-    {"Button1",  "Storno, zavřít bez přidání", ""},
+    {"Button1",  "Storno, zavřít okno", ""},
     {"Button2",  "Přidej modifikátor k formuli", ""},
 };
 
@@ -117,8 +118,8 @@ constexpr QSize kClientSize = DesignedClientSize(498, 237, true);
 
 } // namespace
 
-TForm4::TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent)
-    : QDialog(parent), sheet_(sheet), actions_(actions)
+TForm4::TForm4(ModifierSheet& sheet, const MemoLog& log, ActionRunner& actions, QWidget* parent)
+    : QDialog(parent), sheet_(sheet), log_(log), actions_(actions)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Modifikátory"));
@@ -211,7 +212,7 @@ void TForm4::BuildControls(QWidget* client)
 
 void TForm4::AnnounceResults()
 {
-    auto* announcer = new Announcer(*this);
+    auto* announcer = new Announcer(*this, actions_);
     const std::vector<SpokenValue> totals{
         {QStringLiteral("náročnost"), ownDifficulty_},
         {QStringLiteral("celková náročnost"), totalDifficulty_},
@@ -232,6 +233,11 @@ void TForm4::AnnounceResults()
     const std::vector<SpokenValue> chosen = after({QString(), title_});
     for (QAction* item : items_)
         announcer->After(item, chosen);
+    // What "Přidej" wrote into the main window are the totals.
+    announcer->After(add_, [this] {
+        return LoggedThen(ToQString(log_.LastLogged()),
+                          Describe({{QStringLiteral("náročnost"), totalDifficulty_}, {QStringLiteral("sféra"), totalSphere_}}));
+    });
 }
 
 void TForm4::SetTabOrder()
@@ -259,8 +265,13 @@ void TForm4::SetTabOrder()
 void TForm4::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         actions_.Run([this] { sheet_.OpeningReset(); });
+        // A reader says this after the window's title as it opens.
+        setAccessibleDescription(Describe({{QString(), title_},
+                                           {QStringLiteral("celková náročnost"), totalDifficulty_},
+                                           {QStringLiteral("celková sféra"), totalSphere_}}));
+    }
 }
 
 void TForm4::Refresh()

@@ -15,6 +15,7 @@ class QShowEvent;
 namespace runovnik {
 
 class ActionRunner;
+class MemoLog;
 class ModifierSheet;
 
 // The modifier window: choose a modifier, step its rows, add it to the formula.
@@ -22,7 +23,7 @@ class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
-    TForm4(ModifierSheet& sheet, ActionRunner& actions, QWidget* parent = nullptr);
+    TForm4(ModifierSheet& sheet, const MemoLog& log, ActionRunner& actions, QWidget* parent = nullptr);
 
     // Shows every cell and flag of the sheet.
     void Refresh();
@@ -41,6 +42,7 @@ private:
     void AnnounceResults();
 
     ModifierSheet& sheet_;
+    const MemoLog& log_; // what "Přidej" logged, to be said
     ActionRunner& actions_;
 
     QLabel* title_ = nullptr;

@@ -68,7 +68,7 @@ TForm5::TForm5(FormulaSheet& sheet, ActionRunner& actions, QWidget* parent)
     QWidget* client = MakeClientArea(this, &TForm5::FormPaint);
 
     for (const LabelDesign& design : kHeadings)
-        MakeLabel(client, design);
+        ReadAsHeading(MakeLabel(client, design));
     for (std::size_t i = 0; i < kTraitCount; ++i) {
         const TraitEntry& trait = TraitCatalogue[i];
         QCheckBox* box = MakeCheckBox(client, NumberedName("CheckBox", trait.CheckBox), trait.Caption, kBoxPlaces[i]);
