@@ -24,10 +24,8 @@ void ApplyAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts
 
 void ForgetAccessibleFace(QObject* object)
 {
-    // Setting a text already made Qt describe the object to a reader; made
+    // Setting a text may already have made Qt describe the object; made
     // anew, the description is the one of its current factory.
-    if (!QAccessible::isActive())
-        return;
     if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
