@@ -168,6 +168,10 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, celková náročnost 5, celková sféra 1"});
     Press(Find(modifiers, QStringLiteral("Button2")));
     EXPECT_EQ(reader.Take(), Said{"Filtr: Náročnost(2), Kvalita:(0). Náročnost 5, sféra 1"});
+    Trigger(modifiers, QStringLiteral("Mask"));
+    (void)reader.Take();
+    Press(Find(modifiers, QStringLiteral("CheckBox1")));
+    EXPECT_EQ(reader.Take(), Said{"náročnost 3, celková náročnost 8, celková sféra 1"}) << "a barrier box";
     Click(modifiers, QStringLiteral("Button1"));
     EXPECT_EQ(reader.Take(), Said{});
 
