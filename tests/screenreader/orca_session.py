@@ -9,7 +9,6 @@ line by line. Debian's own programs only; nothing of the user's is read.
 import os
 import pty
 import re
-import shutil
 import signal
 import subprocess
 import threading
@@ -95,7 +94,7 @@ class Desktop:
         self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory",
-                        LANG=self.locale, LC_ALL=self.locale, NO_AT_BRIDGE="0", GTK_MODULES="")
+                        LANG=self.locale, LC_ALL=self.locale)
 
         self._start_x()
         self._start_session_bus()
