@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace runovnik {
@@ -20,6 +21,16 @@ void ApplyAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts
         if (!text.Description.empty())
             control->setAccessibleDescription(ToQString(text.Description));
     }
+}
+
+void SayWhenEmpty(QLineEdit* cell)
+{
+    const QString name = cell->accessibleName();
+    const auto follow = [cell, name] {
+        cell->setAccessibleName(cell->text().isEmpty() ? QStringLiteral("prázdné") : name);
+    };
+    follow();
+    QObject::connect(cell, &QLineEdit::textChanged, cell, follow);
 }
 
 void ForgetAccessibleFace(QObject* object)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class QLabel;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -22,6 +23,12 @@ void ApplyAccessibleTexts(QWidget& window, std::span<const AccessibleText> texts
 
 // Makes Qt ask its accessibility factories again for the object's interface.
 void ForgetAccessibleFace(QObject* object);
+
+// A value cell that the keyboard never reaches is read in a reader's review
+// of the window after its caption; empty, it says so instead of repeating
+// the caption ("Jas: prázdné", not "Jas: Jas"). Take its name for what is
+// said after an action before this.
+void SayWhenEmpty(QLineEdit* cell);
 
 // A label that heads a group of controls, which a reader offers as a heading
 // and so does not read out as the text of the window it stands in.

@@ -52,9 +52,11 @@ public:
     {
         if (sentence.isEmpty())
             return;
-        notification_->hide();
         notification_->setAccessibleName(sentence);
+        // Coming into view is what is read; hidden again at once, it stays
+        // out of a reader's review of the window, where it would be stale.
         notification_->show();
+        notification_->hide();
     }
 
 private:

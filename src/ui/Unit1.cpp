@@ -249,6 +249,8 @@ TForm1::TForm1(FormulaSheet& sheet, ConverterCells& converter, MemoLog& log, Act
     SetTabOrder();
     ApplyAccessibleTexts(*this, kAccessibleTexts);
     AnnounceResults();
+    for (int number = 1; number <= kLastSheetEdit; ++number)
+        SayWhenEmpty(Edit(number));
     // The log's heading starts inside the last row's edit box, which would
     // hide the tops of its letters; raised, it covers the last row's buttons
     // by a pixel, so clicks go through it.

@@ -10,6 +10,7 @@
 #include "ui/MemoLog.h"
 #include "ui/WindowFrame.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,10 +135,19 @@ TForm4::TForm4(ModifierSheet& sheet, const MemoLog& log, ActionRunner& actions, 
     FocusOnOpening(this, storno_);
     ApplyAccessibleTexts(*this, kAccessibleTexts);
     AnnounceResults();
+    for (QLineEdit* cell : edits_)
+        SayWhenEmpty(cell);
 
     move(287, 174);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
     connect(&actions_, &ActionRunner::Changed, this, &TForm4::Refresh);
+    // A reader reads the description again whenever the window is active
+    // anew, after its menu or an error box, by when it would be stale: it
+    // goes with the first thing the player does.
+    const auto forget = [this] { setAccessibleDescription(QString()); };
+    connect(findChild<QMenu*>(QStringLiteral("Modifiktor1")), &QMenu::aboutToShow, this, forget);
+    for (QAbstractButton* control : findChildren<QAbstractButton*>())
+        connect(control, &QAbstractButton::clicked, this, forget);
     Refresh();
 }
 

@@ -43,6 +43,11 @@ STEPS = [
     # The request from choosing a formula to "Smaž vše", end to end.
     Step("Bariéra chosen in Formule", "alt Return Return",
          ["oznámení Bariéra, náročnost 3, sféra 1."]),
+    # Orca's review of the window line by line, from the focused box down, then up to the menu bar.
+    Step("review: the line below", "KP_Up KP_Page_Up",
+         ["Jas: prázdné Snížit jas Zvýšit jas"], never=["Jas: Jas"], prompt=False),
+    Step("review: up to the menu bar", "KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home",
+         ["Náročnost 3", "Formule Rysy O programu Nápověda"], never=["Bariéra, náročnost"], prompt=False),
     Step("to the radius' plus button", "shift+Tab shift+Tab shift+Tab",
          ["Zvýšit poloměr tlačítko."], prompt=False),
     Step("radius up", "space", ["oznámení Poloměr 2, náročnost 4, sféra 1."]),
@@ -54,7 +59,8 @@ STEPS = [
          ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1.",
           "Storno, zavřít okno tlačítko."], never=["Bariéra:"], prompt=False),
     Step("Filtr chosen in Modifikátor", "alt Return Down Return",
-         ["oznámení Filtr, náročnost 2, celková náročnost 7, celková sféra 1."]),
+         ["oznámení Filtr, náročnost 2, celková náročnost 7, celková sféra 1."],
+         never=["Vyberte Modifikátor, celková"]),
     Step("Přidej", "Tab space",
          ["oznámení Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1."]),
     Step("Storno closes the modifier window", "shift+Tab space",

@@ -14,8 +14,8 @@ import subprocess
 import threading
 import time
 
-# "SPEECH OUTPUT: 'text'", then the voice when one was chosen.
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+# "SPEECH OUTPUT: 'text'", then the voice or voices when chosen.
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[\{.*\}\])?$")
 
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"

@@ -85,8 +85,11 @@ TEST_F(AccessibilityTest, ButtonsSayWhatTheyDoAndValuesReadAsValues)
     TForm1& form = program().Form1();
     EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Button6")), QAccessible::Name),
               QStringLiteral("Zvýšit poloměr"));
-    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("Poloměr"));
+    // Empty, a cell says so: a review of the window reads it after its caption.
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("prázdné"));
     Trigger(form, QStringLiteral("Oprogramu1"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("Poloměr"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit7")), QAccessible::Name), QStringLiteral("prázdné"));
     QWidget* difficulty = Find(form, QStringLiteral("Label15"));
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Name), QStringLiteral("3"));
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Description), QStringLiteral("Náročnost"));
@@ -168,6 +171,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, celková náročnost 5, celková sféra 1"});
     Press(Find(modifiers, QStringLiteral("Button2")));
     EXPECT_EQ(reader.Take(), Said{"Filtr: Náročnost(2), Kvalita:(0). Náročnost 5, sféra 1"});
+    EXPECT_EQ(Description(&modifiers), "") << "read again when the window is active anew, it would be stale";
     Trigger(modifiers, QStringLiteral("Mask"));
     (void)reader.Take();
     Press(Find(modifiers, QStringLiteral("CheckBox1")));
