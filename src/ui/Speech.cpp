@@ -31,6 +31,17 @@ QAccessibleInterface* NotificationFace(const QString& /*className*/, QObject* ob
     return notification ? new QAccessibleWidget(notification, QAccessible::Notification) : nullptr;
 }
 
+// A reader says a notification inside a dialog after the dialog's title
+// and text, each time; the main window it says nothing of. So the dialogs,
+// which are the main window's children, speak through the main window.
+QWidget& MainWindowOf(QWidget& window)
+{
+    QWidget* main = window.window();
+    while (main->parentWidget())
+        main = main->parentWidget()->window();
+    return *main;
+}
+
 // Before the first notification exists, so that Qt never makes it a plain widget.
 Notification* MakeNotification(QWidget& window)
 {
@@ -46,7 +57,7 @@ Notification* MakeNotification(QWidget& window)
 
 class ShownNotification final : public Speech {
 public:
-    explicit ShownNotification(QWidget& window) : notification_(MakeNotification(window)) {}
+    explicit ShownNotification(QWidget& window) : notification_(MakeNotification(MainWindowOf(window))) {}
 
     void Say(const QString& sentence) override
     {

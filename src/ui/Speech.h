@@ -18,8 +18,8 @@ public:
 // Qt 6.4 has no announcement event of its own, and its AT-SPI bridge sends
 // the object instead of the new text with a name or description change, so
 // a reader has nothing to say for those. What it does say is a notification
-// that comes into view: this one is an invisible notification of the window,
-// shown again with each sentence as its name.
+// that comes into view: this one is an invisible notification of the
+// program's main window, shown again with each sentence as its name.
 [[nodiscard]] std::unique_ptr<Speech> NotificationSpeech(QWidget& window);
 
 } // namespace runovnik
