@@ -177,15 +177,22 @@ def main():
         print(f"FAIL {failure}")
     finally:
         desktop.stop()
-        spoken = os.path.join(work, "utterances.txt")
-        if os.path.exists(spoken):
-            with open(spoken, encoding="utf-8", errors="replace") as lines:
-                print(f"speech-dispatcher's output module received {sum(1 for _ in lines)} utterances")
-        if failed and not args.keep:
-            print(f"logs kept in {work}")
-        elif not args.keep:
-            shutil.rmtree(work, ignore_errors=True)
-    passed = len(STEPS) - failed if failed <= len(STEPS) else 0
+    # What reached the synthesizer: speech-dispatcher's module gets the
+    # results too, though it may split them at full stops.
+    spoken = os.path.join(work, "utterances.txt")
+    received = ""
+    if os.path.exists(spoken):
+        with open(spoken, encoding="utf-8", errors="replace") as lines:
+            received = " ".join(line.strip() for line in lines)
+    for step in STEPS:
+        if step.prompt and step.heard[0] not in received:
+            failed += 1
+            print(f"FAIL {step.name}: {step.heard[0]!r} never reached speech-dispatcher's output module")
+    if failed and not args.keep:
+        print(f"logs kept in {work}")
+    elif not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    passed = max(len(STEPS) - failed, 0)
     print(f"{passed} passed, {failed} failed in {time.monotonic() - began:.1f} s")
     return 1 if failed else 0
 

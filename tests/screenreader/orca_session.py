@@ -71,7 +71,7 @@ class Desktop:
         self.env = dict(os.environ)
         self.utterances = []
         self._lock = threading.Lock()
-        self.log_lines = []
+        self.last_logged = None
 
     # --- start-up -------------------------------------------------------
 
@@ -159,11 +159,13 @@ class Desktop:
         _wait_for("Orca spoke its welcome", lambda: self.utterances, 30)
 
     def _read_log(self, master):
+        # Orca logs some thousand lines a second; only its speech is looked
+        # at, so that reading the log takes little from Orca's own time.
         pending = b""
         raw = open(os.path.join(self.work, "orca-debug.log"), "wb")
         while True:
             try:
-                chunk = os.read(master, 65536)
+                chunk = os.read(master, 1 << 16)
             except OSError:
                 return
             if not chunk:
@@ -172,11 +174,12 @@ class Desktop:
             raw.write(chunk)
             pending += chunk
             *lines, pending = pending.split(b"\n")
-            for line in lines:
-                text = line.decode("utf-8", "replace").rstrip("\r")
-                with self._lock:
-                    self.log_lines.append((now, text))
-                    spoken = SPEECH_LINE.search(text)
+            with self._lock:
+                self.last_logged = now
+                for line in lines:
+                    if b"SPEECH OUTPUT" not in line:
+                        continue
+                    spoken = SPEECH_LINE.search(line.decode("utf-8", "replace").rstrip("\r"))
                     if spoken:
                         self.utterances.append(Utterance(now, spoken.group(1)))
 
@@ -201,7 +204,7 @@ class Desktop:
         while True:
             time.sleep(0.05)
             with self._lock:
-                last = self.log_lines[-1][0] if self.log_lines else began
+                last = self.last_logged or began
             now = time.monotonic()
             if now - max(last, began) >= quiet or now - began >= longest:
                 return self.heard_since(start)
