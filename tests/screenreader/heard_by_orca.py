@@ -25,7 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import Desktop, Failure  # noqa: E402
 
 LOCALE = "cs_CZ.UTF-8"
-PROMPT_SECONDS = 0.5
+# How soon a result must be said; a machine busy with other work may need more.
+PROMPT_SECONDS = float(os.environ.get("RUNOVNIK_PROMPT_SECONDS", "0.5"))
 
 
 class Step:
@@ -164,7 +165,11 @@ def main():
                 released = desktop.press(key)
             heard = desktop.settle(mark)
             faults, delay = check(step, heard, released)
-            timing = f" ({delay:.2f} s)" if step.prompt and delay is not None else ""
+            timing = ""
+            if step.prompt and delay is not None:
+                notified = desktop.notified_after(released)
+                program = f", {notified - released:.2f} s to Orca" if notified else ""
+                timing = f" ({delay:.2f} s{program})"
             if faults:
                 failed += 1
                 print(f"FAIL {step.name}{timing}: heard {[u.text for u in heard]}")

@@ -17,6 +17,9 @@ import time
 # "SPEECH OUTPUT: 'text'", then the voice or voices when chosen.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[\{.*\}\])?$")
 
+# The program's part of the delay ends where Orca hears of the notification.
+NOTIFICATION_SHOWN = b"EVENT MANAGER: object:state-changed:showing for [notification |"
+
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -72,6 +75,7 @@ class Desktop:
         self.utterances = []
         self._lock = threading.Lock()
         self.last_logged = None
+        self.notifications = []  # when Orca was told of each notification shown
 
     # --- start-up -------------------------------------------------------
 
@@ -177,6 +181,8 @@ class Desktop:
             with self._lock:
                 self.last_logged = now
                 for line in lines:
+                    if NOTIFICATION_SHOWN in line:
+                        self.notifications.append(now)
                     if b"SPEECH OUTPUT" not in line:
                         continue
                     spoken = SPEECH_LINE.search(line.decode("utf-8", "replace").rstrip("\r"))
@@ -193,6 +199,10 @@ class Desktop:
     def heard_since(self, index):
         with self._lock:
             return self.utterances[index:]
+
+    def notified_after(self, moment):
+        with self._lock:
+            return next((when for when in self.notifications if when >= moment), None)
 
     def mark(self):
         with self._lock:
