@@ -20,3 +20,8 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
 # The reference for the converter's logarithm and decimal reading.
 TEST_PACKAGES+=(libmpfr-dev)
+# What a blind player hears: the screen reader Orca on a private desktop, its
+# speech written to files, driven by real key events; the Czech locale is
+# generated from the locales package's sources when the system lacks it.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin openbox xdotool xvfb locales)
+TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
