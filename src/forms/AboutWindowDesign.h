@@ -38,13 +38,7 @@ inline constexpr AccessibleText kAboutAccessibleTexts[] = {
     {"Button1", "OK, zavřít okno O programu", ""},
 };
 
-// The short captions and the text each stands for, which a reader that
-// leaves the captions out when the window opens reads with its caption.
-struct ReadTogether {
-    ControlName Caption;
-    ControlName Text;
-};
-
+// The short captions and the text each stands for.
 inline constexpr ReadTogether kAboutReadTogether[] = {
     {"Label1", "Label2"},   // "Runovník" "v 1.5"
     {"Label3", "Label4"},   // "Autor:" and the author's line
