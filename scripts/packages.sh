@@ -32,3 +32,8 @@ TEST_PACKAGES+=(libmpfr-dev)
 WEB_PACKAGES=(cmake make g++ emscripten woff2 fonttools fonts-liberation2 fonts-blankenburg librsvg2-bin nodejs)
 WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium firefox-esr)
 TEST_PACKAGES+=("${WEB_TEST_PACKAGES[@]}")
+# What a blind player hears: the screen reader Orca on a private desktop, its
+# speech written to files, driven by real key events; the Czech locale is
+# generated from the locales package's sources when the system lacks it.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin openbox xdotool xvfb locales)
+TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")

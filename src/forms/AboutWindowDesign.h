@@ -35,7 +35,15 @@ inline constexpr ControlName kAboutTabOrder[] = {"Button1", "Label12"};
 
 inline constexpr AccessibleText kAboutAccessibleTexts[] = {
     {"Label12", "", "Odkaz na stránku družinky, otevře se v prohlížeči"},
-    {"Button1", "Zavřít okno O programu", ""},
+    {"Button1", "OK, zavřít okno O programu", ""},
+};
+
+// The short captions and the text each stands for.
+inline constexpr ReadTogether kAboutReadTogether[] = {
+    {"Label1", "Label2"},   // "Runovník" "v 1.5"
+    {"Label3", "Label4"},   // "Autor:" and the author's line
+    {"Label6", "Label7"},   // "Změny:" and the first change
+    {"Label11", "Label13"}, // "Poděkování:" and the thanks line
 };
 
 } // namespace runovnik

@@ -168,6 +168,14 @@ struct AccessibleText {
     std::string_view Description; // empty: none
 };
 
+// A short caption and the label it stands before ("Autor:" and the author's
+// line), which a reader that leaves the short captions out when the window
+// opens reads with the label.
+struct ReadTogether {
+    ControlName Caption;
+    ControlName Text;
+};
+
 struct WindowDesign {
     std::string_view Name;  // Form1 ... Form5
     std::string_view Title; // the caption of its frame

@@ -93,6 +93,12 @@ std::string WindowJson(const WindowEntry& entry)
         return "{\"from\":" + PointJson(line.From) + ",\"to\":" + PointJson(line.To) + ",\"width\":" + Number(line.Width)
                + '}';
     });
+    json += ",\"headings\":";
+    AppendArray(json, entry.Headings, [](const ControlDesign& heading) { return JsonString(heading.Name.View()); });
+    json += ",\"readWithCaption\":";
+    AppendArray(json, entry.ReadWithCaption, [](const ReadTogether& pair) {
+        return "{\"caption\":" + JsonString(pair.Caption.View()) + ",\"text\":" + JsonString(pair.Text.View()) + '}';
+    });
     json += ",\"menu\":";
     if (const std::optional<MenuDesign> menu = MenuOf(window.Name)) {
         json += "{\"bar\":" + JsonString(menu->Bar) + ",\"submenu\":" + ItemJson(menu->Submenu) + ",\"items\":";

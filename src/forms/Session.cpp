@@ -170,18 +170,6 @@ Outcome Session::Click(std::string_view window, std::string_view control)
     if (action->Rule)
         succeeded = Run([this, &action] { action->Rule(models_, action->Argument); }, outcome);
 
-    // The sentence reads the cells as the action left them, also after a failure.
-    const std::vector<SpokenCell> cells = SpokenAfter(window, control);
-    std::vector<std::string> texts;
-    texts.reserve(cells.size());
-    for (const SpokenCell& cell : cells)
-        texts.push_back(Text(window, cell.Control.View()));
-    std::vector<SpokenText> spoken;
-    spoken.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        spoken.push_back({cells[i].Name, texts[i]});
-    outcome.Sentence = Sentence(spoken);
-
     switch (action->Then) {
     case WindowStep::None: break;
     case WindowStep::OpenModifiers: Open(kModifierWindow.Name, outcome); break;
@@ -194,6 +182,15 @@ Outcome Session::Click(std::string_view window, std::string_view control)
             CloseOpenWindow(outcome);
         break;
     case WindowStep::OpenLink: outcome.Address = AuthorOfBuild().GroupUrl; break;
+    }
+
+    // Read once the action has run to its end, windows closed and opened;
+    // after a failure the error box is the result.
+    if (outcome.Errors.empty()) {
+        const CellReader read = [this](std::string_view w, std::string_view c) { return Text(w, c); };
+        outcome.Sentence = SentenceAfter(window, control, read, sheet_.LastLogged());
+        if (outcome.Sentence.empty() && !outcome.Opened.empty())
+            outcome.Sentence = SentenceOnOpening(outcome.Opened, read);
     }
     return outcome;
 }

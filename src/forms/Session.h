@@ -21,7 +21,9 @@ struct Outcome {
     // The error boxes' texts in order, full stops included; empty: no failure.
     // Each box is titled kProgramTitle and has one "OK".
     std::vector<std::string> Errors;
-    std::string Sentence;  // what a screen reader hears of the result; empty: nothing
+    // What a screen reader hears of the result, or after the title of the
+    // window the event opened; empty: nothing, also after any failure.
+    std::string Sentence;
     std::string Opened;    // a window to show modally over the others
     std::string Closed;    // a window to hide
     std::string Address;   // a web address to open in a browser

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace runovnik {
 
@@ -82,6 +83,9 @@ consteval std::array<AccessibleText, 2 + kTraitCount> AccessibleTexts()
 } // namespace traits_design
 
 inline constexpr auto kTraitsControls = traits_design::Controls();
+// Each heads a group of boxes: a reader offers it as a heading, not as text
+// of the window to read out as it opens.
+inline constexpr std::span<const ControlDesign> kTraitsHeadings = traits_design::kHeadings;
 inline constexpr auto kTraitsTabOrder = traits_design::TabOrder();
 inline constexpr auto kTraitsAccessibleTexts = traits_design::AccessibleTexts();
 

@@ -18,11 +18,11 @@ constexpr LineDesign kTraitsLines[] = {
 };
 
 constexpr WindowEntry kWindows[] = {
-    {&kMainWindow, kMainControls, kMainTabOrder, kMainAccessibleTexts, kMainLines},
-    {&kAboutWindow, kAboutControls, kAboutTabOrder, kAboutAccessibleTexts, {}},
-    {&kHelpWindow, kHelpControls, kHelpTabOrder, kHelpAccessibleTexts, kHelpLines},
-    {&kModifierWindow, kModifierControls, kModifierTabOrder, kModifierAccessibleTexts, {}},
-    {&kTraitsWindow, kTraitsControls, kTraitsTabOrder, kTraitsAccessibleTexts, kTraitsLines},
+    {&kMainWindow, kMainControls, kMainTabOrder, kMainAccessibleTexts, kMainLines, {}, {}},
+    {&kAboutWindow, kAboutControls, kAboutTabOrder, kAboutAccessibleTexts, {}, {}, kAboutReadTogether},
+    {&kHelpWindow, kHelpControls, kHelpTabOrder, kHelpAccessibleTexts, kHelpLines, {}, {}},
+    {&kModifierWindow, kModifierControls, kModifierTabOrder, kModifierAccessibleTexts, {}, {}, {}},
+    {&kTraitsWindow, kTraitsControls, kTraitsTabOrder, kTraitsAccessibleTexts, kTraitsLines, kTraitsHeadings, {}},
 };
 
 } // namespace

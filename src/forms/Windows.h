@@ -16,6 +16,8 @@ struct WindowEntry {
     std::span<const ControlName> TabOrder; // its first control has the focus at each opening of a dialog
     std::span<const AccessibleText> Accessible;
     std::span<const LineDesign> Lines;
+    std::span<const ControlDesign> Headings;         // labels read as headings of the controls below them
+    std::span<const ReadTogether> ReadWithCaption;  // labels named with their caption first
 };
 
 // Form1 ... Form5, in the order the program creates them.

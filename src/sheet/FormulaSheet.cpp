@@ -21,6 +21,7 @@ void FormulaSheet::SelectFormula(const FormulaEntry& entry)
     cells_.Transposition = entry.Transposition ? WriteIntegerCell(*entry.Transposition) : std::string();
 
     log_.Clear();
+    lastLogged_.clear();
 
     cells_.MinusEnabled.fill(false);
     for (std::size_t i = 0; i < kParameterRows; ++i)
@@ -61,6 +62,7 @@ void FormulaSheet::RecomputeSphere()
 void FormulaSheet::ClearAll()
 {
     log_.Clear();
+    lastLogged_.clear();
     cells_.Invocation.clear();
     for (auto& value : cells_.RowValues)
         value.clear();
@@ -80,6 +82,7 @@ void FormulaSheet::ClearAll()
 void FormulaSheet::AddModifier(std::string_view line, const std::string& difficulty, const std::string& sphere)
 {
     log_.AppendLine(line);
+    lastLogged_ = line;
     cells_.Difficulty = difficulty;
     cells_.Sphere = sphere;
 }
@@ -88,6 +91,7 @@ void FormulaSheet::AddTraits(std::int32_t cost, std::string_view line)
 {
     AddToCell(cells_.Difficulty, cost);
     log_.AppendLine(line);
+    lastLogged_ = line;
 }
 
 } // namespace runovnik

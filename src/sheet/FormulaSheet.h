@@ -78,6 +78,9 @@ public:
     [[nodiscard]] const std::array<StepFields, kParameterRows>& Steps() const { return steps_; }
     [[nodiscard]] const SphereRule& SphereByDifficulty() const { return sphere_; }
     [[nodiscard]] const ModifierFlags& AllowedModifiers() const { return allowedModifiers_; }
+    // The line the sheet logged last, as it was logged, whatever the user
+    // typed into the log since; empty once the log has been cleared.
+    [[nodiscard]] const std::string& LastLogged() const { return lastLogged_; }
 
 private:
     // Lets tests put texts into the cells that no user action can.
@@ -88,6 +91,7 @@ private:
     std::array<StepFields, kParameterRows> steps_{};
     SphereRule sphere_;
     ModifierFlags allowedModifiers_{};
+    std::string lastLogged_;
 };
 
 } // namespace runovnik

@@ -34,10 +34,14 @@ public:
         } catch (const CalcError& error) {
             failure = QString::fromStdString(ErrorBoxText(error));
         }
+        lastActionFailed_ = !failure.isNull();
         Q_EMIT Changed();
         if (!failure.isNull())
             errorDisplay_(failure);
     }
+
+    // Whether the action run last ended in an error, whose box is then its result.
+    [[nodiscard]] bool LastActionFailed() const { return lastActionFailed_; }
 
     // Tests replace the message box with a recorder.
     void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
@@ -48,6 +52,7 @@ Q_SIGNALS:
 
 private:
     ErrorDisplay errorDisplay_;
+    bool lastActionFailed_ = false;
 };
 
 // The application's error display: a modal box titled with the application's

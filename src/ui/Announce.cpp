@@ -1,78 +1,82 @@
 #include "ui/Announce.h"
 
 #include "forms/Spoken.h"
+#include "sheet/FormulaSheet.h"
+#include "ui/ActionRunner.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <string>
-#include <utility>
-
 namespace runovnik {
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window)
+namespace {
+
+QString FromUtf8(std::string_view text)
 {
-    connect(qApp, &QApplication::focusChanged, this, &Announcer::FocusMoved);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Announcer::After(QAbstractButton* control, std::vector<SpokenValue> values)
+// The dialogs are the main window's children.
+QWidget& MainWindowOf(QWidget& window)
 {
-    connect(control, &QAbstractButton::clicked, this, [this, values = std::move(values)] { Announce(values); });
+    QWidget* main = window.window();
+    while (main->parentWidget())
+        main = main->parentWidget()->window();
+    return *main;
 }
 
-void Announcer::After(QAction* item, std::vector<SpokenValue> values)
+} // namespace
+
+Announcer::Announcer(QWidget& window, const ActionRunner& actions, const FormulaSheet& sheet)
+    : QObject(&window), window_(window), actions_(actions), sheet_(sheet), speech_(NotificationSpeech(window))
 {
-    connect(item, &QAction::triggered, this, [this, values = std::move(values)] { Announce(values); });
 }
 
-QString Describe(const std::vector<SpokenValue>& values)
+void Announcer::After(QAbstractButton* control)
 {
-    std::vector<std::pair<std::string, std::string>> texts; // name, value
-    texts.reserve(values.size());
-    for (const SpokenValue& value : values) {
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(value.Control))
-            text = label->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(value.Control))
-            text = edit->text();
-        texts.emplace_back(value.Name.toStdString(), text.toStdString());
-    }
-    std::vector<SpokenText> parts;
-    parts.reserve(texts.size());
-    for (const auto& [name, text] : texts)
-        parts.push_back({name, text});
-    return QString::fromStdString(Sentence(parts));
+    connect(control, &QAbstractButton::clicked, this, [this, control] { SayAfter(control->objectName()); });
 }
 
-void Announcer::Announce(const std::vector<SpokenValue>& values)
+void Announcer::After(QAction* item)
 {
-    QWidget* focused = window_.focusWidget();
-    if (!focused)
-        focused = &window_;
-    if (focused != described_) {
-        FocusMoved(described_, focused);
-        described_ = focused;
-        ownDescription_ = focused->accessibleDescription();
-    }
-    // Qt sends the description change itself, also for a text that has not changed.
-    focused->setAccessibleDescription(Describe(values));
+    connect(item, &QAction::triggered, this, [this, item] { SayAfter(item->objectName()); });
 }
 
-void Announcer::FocusMoved(QWidget* from, QWidget* to)
+void Announcer::SayAfter(const QString& control)
 {
-    // A window that merely loses the focus keeps what it said for its return.
-    if (!described_ || from != described_ || !to || to->window() != described_->window())
+    if (actions_.LastActionFailed())
         return;
-    described_->setAccessibleDescription(ownDescription_);
-    described_.clear();
+    const std::string window = window_.objectName().toStdString();
+    const CellReader read = [this](std::string_view w, std::string_view c) { return ShownText(window_, w, c); };
+    speech_->Say(FromUtf8(SentenceAfter(window, control.toStdString(), read, sheet_.LastLogged())));
 }
 
-SpokenValue SaidWithItsName(QWidget* control)
+QString Announcer::OnOpening() const
 {
-    return {control->accessibleName(), control};
+    const CellReader read = [this](std::string_view w, std::string_view c) { return ShownText(window_, w, c); };
+    return FromUtf8(SentenceOnOpening(window_.objectName().toStdString(), read));
+}
+
+std::string ShownText(QWidget& anyWindow, std::string_view window, std::string_view control)
+{
+    QWidget& main = MainWindowOf(anyWindow);
+    QWidget* shown = &main;
+    if (main.objectName() != FromUtf8(window))
+        shown = main.findChild<QWidget*>(FromUtf8(window), Qt::FindDirectChildrenOnly);
+    if (!shown)
+        return {};
+    // A window's own control, not one of the same name in a window it holds.
+    for (QWidget* widget : shown->findChildren<QWidget*>(FromUtf8(control))) {
+        if (widget->window() != shown)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            return edit->text().toStdString();
+    }
+    return {};
 }
 
 } // namespace runovnik

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/Speech.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-#include <vector>
+#include <memory>
+#include <string>
+#include <string_view>
 
 class QAbstractButton;
 class QAction;
@@ -12,41 +15,37 @@ class QWidget;
 
 namespace runovnik {
 
-// One part of what a reader hears after an action: the value of a label or
-// an edit box, after a spoken name ("náročnost 4") or alone (a title).
-struct SpokenValue {
-    QString Name; // empty: the value alone
-    QWidget* Control = nullptr;
-};
+class ActionRunner;
+class FormulaSheet;
 
 // The values sit in labels and disabled cells that the keyboard never
-// reaches. After each action it is told of, the control that holds the
-// window's focus carries what the action left in its accessible description,
-// which Qt announces as a description change. The control gets its own
-// description back once the focus moves on, so that it never speaks of a
-// state gone by.
+// reaches, so after each action it is told of, the window says what the
+// core words for the action from what it left in them. A failed action says
+// nothing: its error box is what the reader hears instead.
 class Announcer final : public QObject {
 public:
-    explicit Announcer(QWidget& window);
+    Announcer(QWidget& window, const ActionRunner& actions, const FormulaSheet& sheet);
 
-    // Connected after the control's own action, so they run once it is done.
-    void After(QAbstractButton* control, std::vector<SpokenValue> values);
-    void After(QAction* item, std::vector<SpokenValue> values);
+    // Connected after the control's own action, so they run once it is done,
+    // the window it closes closed.
+    void After(QAbstractButton* control);
+    void After(QAction* item);
+
+    // What a reader hears after the window's title as it opens.
+    [[nodiscard]] QString OnOpening() const;
 
 private:
-    void Announce(const std::vector<SpokenValue>& values);
-    void FocusMoved(QWidget* from, QWidget* to);
+    void SayAfter(const QString& control);
 
     QWidget& window_;
-    QPointer<QWidget> described_;
-    QString ownDescription_; // what the described control said before
+    const ActionRunner& actions_;
+    const FormulaSheet& sheet_; // the line it logged last leads some sentences
+    std::unique_ptr<Speech> speech_;
 };
 
-// "Poloměr 2, náročnost 4, sféra 1"; a value that is empty is left out.
-[[nodiscard]] QString Describe(const std::vector<SpokenValue>& values);
-
-// A value said after its control's accessible name, the way its caption
-// reads ("Poloměr 2"); take it once the control has been named.
-[[nodiscard]] SpokenValue SaidWithItsName(QWidget* control);
+// The text a label or an edit box of one of the program's windows shows, by
+// the names of the window (Form1 ... Form5) and the control; empty for any
+// other. Any of the windows finds the others.
+[[nodiscard]] std::string ShownText(QWidget& anyWindow, std::string_view window, std::string_view control);
 
 } // namespace runovnik

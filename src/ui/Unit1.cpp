@@ -16,10 +16,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <vector>
 
@@ -196,23 +198,15 @@ void TForm1::BuildControls(QWidget* client)
 
 void TForm1::AnnounceResults()
 {
-    auto* announcer = new Announcer(*this);
-    const auto said = [this](const std::vector<SpokenCell>& cells) {
-        std::vector<SpokenValue> values;
-        values.reserve(cells.size());
-        for (const SpokenCell& cell : cells)
-            values.push_back({ToQString(cell.Name), controls_.at(IndexOf(kMainControls, cell.Control.View()))});
-        return values;
-    };
+    auto* announcer = new Announcer(*this, actions_, sheet_);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (kMainControls[i].Kind != ControlKind::Button)
-            continue;
-        const std::vector<SpokenCell> cells = SpokenAfter(kMainWindow.Name, kMainControls[i].Name.View());
-        if (!cells.empty())
-            announcer->After(static_cast<QPushButton*>(controls_[i]), said(cells));
+        if (kMainControls[i].Kind == ControlKind::Button)
+            announcer->After(static_cast<QPushButton*>(controls_[i]));
+        else if (NamedEmptyWhileEmpty(kMainControls[i]))
+            SayWhenEmpty(static_cast<QLineEdit*>(controls_[i]));
     }
     for (QAction* item : formulas_->actions())
-        announcer->After(item, said(SpokenAfter(kMainWindow.Name, item->objectName().toStdString())));
+        announcer->After(item);
 }
 
 QPushButton* TForm1::Button(int number) const

@@ -44,8 +44,9 @@ private:
     void Bind(QAction* item, std::string_view name);
     // What a control does: its rule as one user action, then the window it opens.
     void Perform(const ControlAction& action);
-    // What a screen reader hears after a step, a conversion or a choice;
-    // once the controls bear their accessible names.
+    // What a screen reader hears after a step, a conversion, a choice or
+    // "Smaž vše", and the empty cells' names; once the controls bear their
+    // accessible names.
     void AnnounceResults();
     QPushButton* Button(int number) const; // ButtonN
     QLineEdit* Edit(int number) const;     // EditN

@@ -24,6 +24,9 @@ TForm2::TForm2(UrlOpener opener, QWidget* parent) : QDialog(parent), opener_(std
     const std::vector<QWidget*> controls = MakeControls(this, kAboutControls);
     ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label4"), ToQString(AuthorLine(AuthorOfBuild())));
     ShowText(ControlNamed<QLabel>(controls, kAboutControls, "Label13"), ToQString(ThanksLine(AuthorOfBuild())));
+    for (const ReadTogether& pair : kAboutReadTogether)
+        ReadAfterCaption(ControlNamed<QLabel>(controls, kAboutControls, pair.Text.View()),
+                         ControlNamed<QLabel>(controls, kAboutControls, pair.Caption.View()));
 
     auto* ok = ControlNamed<QPushButton>(controls, kAboutControls, "Button1");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,7 +11,9 @@
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -54,6 +56,13 @@ TForm4::TForm4(Models& models, ActionRunner& actions, QWidget* parent)
     move(kModifierWindow.Position.X, kModifierWindow.Position.Y);
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
     connect(&actions_, &ActionRunner::Changed, this, &TForm4::Refresh);
+    // A reader reads the description again whenever the window is active
+    // anew, after its menu or an error box, by when it would be stale: it
+    // goes with the first thing the player does.
+    const auto forget = [this] { setAccessibleDescription(QString()); };
+    connect(bar->findChild<QMenu*>(ToQString(kModifierMenu.Name.View())), &QMenu::aboutToShow, this, forget);
+    for (QAbstractButton* control : findChildren<QAbstractButton*>())
+        connect(control, &QAbstractButton::clicked, this, forget);
     Refresh();
 }
 
@@ -122,23 +131,15 @@ void TForm4::Perform(const ControlAction& action)
 
 void TForm4::AnnounceResults()
 {
-    auto* announcer = new Announcer(*this);
-    const auto said = [this](const std::vector<SpokenCell>& cells) {
-        std::vector<SpokenValue> values;
-        values.reserve(cells.size());
-        for (const SpokenCell& cell : cells)
-            values.push_back({ToQString(cell.Name), controls_.at(IndexOf(kModifierControls, cell.Control.View()))});
-        return values;
-    };
+    announcer_ = new Announcer(*this, actions_, models_.Sheet);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!IsClickable(kModifierControls[i]))
-            continue;
-        const std::vector<SpokenCell> cells = SpokenAfter(kModifierWindow.Name, kModifierControls[i].Name.View());
-        if (!cells.empty())
-            announcer->After(static_cast<QAbstractButton*>(controls_[i]), said(cells));
+        if (IsClickable(kModifierControls[i]))
+            announcer_->After(static_cast<QAbstractButton*>(controls_[i]));
+        else if (NamedEmptyWhileEmpty(kModifierControls[i]))
+            SayWhenEmpty(static_cast<QLineEdit*>(controls_[i]));
     }
     for (QAction* item : items_)
-        announcer->After(item, said(SpokenAfter(kModifierWindow.Name, item->objectName().toStdString())));
+        announcer_->After(item);
 }
 
 void TForm4::showEvent(QShowEvent* event)
@@ -147,6 +148,8 @@ void TForm4::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         if (auto* opening = OpeningRule(kModifierWindow.Name))
             actions_.Run([this, opening] { opening(models_); });
+        // A reader says this after the window's title as it opens.
+        setAccessibleDescription(announcer_->OnOpening());
     }
 }
 

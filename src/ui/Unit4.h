@@ -18,6 +18,7 @@ class QShowEvent;
 namespace runovnik {
 
 class ActionRunner;
+class Announcer;
 
 // The modifier window: choose a modifier, step its rows, add it to the formula.
 class TForm4 : public QDialog {
@@ -39,8 +40,8 @@ private:
     void BuildControls(QWidget* client);
     // What a control does: its rule as one user action, or closing the window.
     void Perform(const ControlAction& action);
-    // What a screen reader hears after a step, a box or a choice; once the
-    // controls bear their accessible names.
+    // What a screen reader hears after a step, a box, a choice or "Přidej",
+    // and the empty cells' names; once the controls bear their accessible names.
     void AnnounceResults();
 
     Models& models_;
@@ -48,6 +49,7 @@ private:
     ActionRunner& actions_;
 
     std::vector<QWidget*> controls_; // in the order of the design
+    Announcer* announcer_ = nullptr;
 
     QLabel* title_ = nullptr;
     QLabel* ownDifficulty_ = nullptr;

@@ -4,11 +4,13 @@
 #include "traits/ApplyTraits.h"
 #include "ui/ActionRunner.h"
 #include "ui/Accessibility.h"
+#include "ui/Announce.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowFrame.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QShowEvent>
 
@@ -33,6 +35,8 @@ TForm5::TForm5(Models& models, ActionRunner& actions, QWidget* parent)
 
     QWidget* client = MakeClientArea(this, &TForm5::FormPaint);
     const std::vector<QWidget*> controls = MakeControls(client, kTraitsControls);
+    for (const ControlDesign& heading : kTraitsHeadings)
+        ReadAsHeading(ControlNamed<QLabel>(controls, kTraitsControls, heading.Name.View()));
     for (std::size_t i = 0; i < kTraitCount; ++i) {
         auto* box = ControlNamed<QCheckBox>(controls, kTraitsControls, NumberedName("CheckBox", TraitCatalogue[i].CheckBox));
         // Qt's indicator takes more room than the design allowed for, and a
@@ -54,6 +58,10 @@ TForm5::TForm5(Models& models, ActionRunner& actions, QWidget* parent)
 
     move(kTraitsWindow.Position.X, kTraitsWindow.Position.Y);
     ApplyAccessibleTexts(*this, kTraitsAccessibleTexts);
+    // "Použít" is said once the window has closed and the sphere followed.
+    auto* announcer = new Announcer(*this, actions_, models_.Sheet);
+    for (const char* name : {"Button1", "Button2"})
+        announcer->After(ControlNamed<QPushButton>(controls, kTraitsControls, name));
     resize(kClientSize);
 }
 

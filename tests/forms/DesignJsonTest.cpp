@@ -148,6 +148,8 @@ TEST(DesignJsonTest, OneWellFormedDocumentWithEveryControlAndMenuItem)
     EXPECT_EQ(kinds, controls);
     EXPECT_EQ(menuItems, 1 + 13 + 3 + 1 + 18);
     EXPECT_NE(json.find(R"({"name":"Oprogramu1","caption":"Bariéra"})"), std::string::npos);
+    EXPECT_NE(json.find(R"("headings":["Label1","Label2",)"), std::string::npos) << "the traits window's";
+    EXPECT_NE(json.find(R"("readWithCaption":[{"caption":"Label1","text":"Label2"},)"), std::string::npos) << "About's";
 }
 
 } // namespace

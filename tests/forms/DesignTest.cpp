@@ -28,6 +28,14 @@ TEST(WindowDesignTest, EveryNameIsOneControlOfItsWindow)
             EXPECT_NE(ControlOf(window, name.View()), nullptr) << window << " tab order: " << name.View();
         for (const AccessibleText& text : entry.Accessible)
             EXPECT_NE(ControlOf(window, text.Control.View()), nullptr) << window << " accessible: " << text.Control.View();
+        const auto isLabel = [window](ControlName name) {
+            const ControlDesign* control = ControlOf(window, name.View());
+            return control && control->Kind == ControlKind::Label;
+        };
+        for (const ControlDesign& heading : entry.Headings)
+            EXPECT_TRUE(isLabel(heading.Name)) << window << " heading: " << heading.Name.View();
+        for (const ReadTogether& pair : entry.ReadWithCaption)
+            EXPECT_TRUE(isLabel(pair.Caption) && isLabel(pair.Text)) << window << " read with " << pair.Caption.View();
     }
 }
 

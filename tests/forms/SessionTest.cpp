@@ -49,7 +49,9 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
     Click("Form1", "Button6");
     EXPECT_EQ(Click("Form1", "Button6").Sentence, "Poloměr 4, náročnost 5, sféra 1");
 
-    EXPECT_EQ(Click("Form1", "Button25").Opened, "Form4");
+    const Outcome opened = Click("Form1", "Button25");
+    EXPECT_EQ(opened.Opened, "Form4");
+    EXPECT_EQ(opened.Sentence, "Vyberte Modifikátor, celková náročnost 5, celková sféra 1") << "after the title";
     EXPECT_EQ(session.ActiveWindow(), "Form4");
     Lines enabledModifiers;
     const std::optional<MenuDesign> menu = MenuOf("Form4");
@@ -62,7 +64,7 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
     EXPECT_EQ(Modifier("Label23") + "/" + Modifier("Label24"), "5/1");
 
     EXPECT_EQ(Click("Form4", "Filt").Sentence, "Filtr, náročnost 2, celková náročnost 7, celková sféra 1");
-    Click("Form4", "Button2");
+    EXPECT_EQ(Click("Form4", "Button2").Sentence, "Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1");
     EXPECT_EQ(session.LogLines(), Lines{"Filtr: Náročnost(2), Kvalita:(0), "});
     EXPECT_EQ(Main("Label15") + "/" + Main("Label17"), "7/1");
     EXPECT_EQ(Click("Form4", "Button1").Closed, "Form4");
@@ -70,12 +72,14 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
     EXPECT_EQ(Click("Form1", "Rysy1").Opened, "Form5");
     Click("Form5", "CheckBox1");
     EXPECT_TRUE(session.Ticked("Form5", "CheckBox1"));
-    EXPECT_EQ(Click("Form5", "Button2").Closed, "Form5");
+    const Outcome used = Click("Form5", "Button2");
+    EXPECT_EQ(used.Closed, "Form5");
+    EXPECT_EQ(used.Sentence, "Jednosměrná +3. Náročnost 10, sféra 1");
     EXPECT_EQ(Main("Label15") + "/" + Main("Label17"), "10/1");
     EXPECT_EQ(session.LogLines(), (Lines{"Filtr: Náročnost(2), Kvalita:(0), ", "Jednosměrná +3, "}));
 
     // The hidden windows keep what they showed until their next opening.
-    Click("Form1", "Button26");
+    EXPECT_EQ(Click("Form1", "Button26").Sentence, "Vše smazáno. Vyberte formuli");
     for (const auto& [key, value] : session.Snapshot()) {
         if (key.starts_with("Form1")) {
             EXPECT_EQ(value, start.at(key)) << key;
@@ -131,6 +135,7 @@ TEST_F(SessionTest, TheSphereFollowsTheTraitsOnlyOnceTheirWindowCloses)
     const Outcome used = Click("Form5", "Button2");
     EXPECT_EQ(used.Closed, "Form5");
     EXPECT_EQ(Main("Label15"), "21");
+    EXPECT_EQ(used.Sentence, "Paměť +18. Náročnost 21, sféra " + Main("Label17")) << "the sphere it followed";
     EXPECT_NE(Main("Label17"), "1");
 }
 
@@ -153,6 +158,7 @@ TEST_P(SessionFailures, ShowTheMessageAndKeepWhatWasWrittenBefore)
     const Outcome outcome = session.Click("Form1", c.button);
     EXPECT_TRUE(outcome.Handled);
     EXPECT_EQ(outcome.Errors, Lines{c.message});
+    EXPECT_EQ(outcome.Sentence, "") << "the error box is the result";
     for (const auto& [cell, text] : c.after)
         EXPECT_EQ(Main(cell), text) << cell;
 }

@@ -1,3 +1,4 @@
+#include "ui/HeardNotifications.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -8,11 +9,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace runovnik {
 namespace {
@@ -80,8 +86,11 @@ TEST_F(AccessibilityTest, ButtonsSayWhatTheyDoAndValuesReadAsValues)
     TForm1& form = program().Form1();
     EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Button6")), QAccessible::Name),
               QStringLiteral("Zvýšit poloměr"));
-    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("Poloměr"));
+    // Empty, a cell says so: a review of the window reads it after its caption.
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("prázdné"));
     Trigger(form, QStringLiteral("Oprogramu1"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit2")), QAccessible::Name), QStringLiteral("Poloměr"));
+    EXPECT_EQ(AccessibleText(Find(form, QStringLiteral("Edit7")), QAccessible::Name), QStringLiteral("prázdné"));
     QWidget* difficulty = Find(form, QStringLiteral("Label15"));
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Name), QStringLiteral("3"));
     EXPECT_EQ(AccessibleText(difficulty, QAccessible::Description), QStringLiteral("Náročnost"));
@@ -98,45 +107,93 @@ void Press(QWidget* control)
 
 std::string Description(QWidget* control) { return AccessibleText(control, QAccessible::Description).toStdString(); }
 
-TEST_F(AccessibilityTest, StepsConversionsAndChoicesAreSaidOnTheFocusedControl)
+using Said = std::vector<std::string>;
+
+TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
 {
     TForm1& main = program().Form1();
-    const auto said = [](QWidget& window) { return Description(window.focusWidget()); };
+    (void)program().Form5(); // the hidden windows, made
+    HeardNotifications reader(main);
 
     Find(main, QStringLiteral("Edit11"))->setFocus();
     Trigger(main, QStringLiteral("Oprogramu1"));
-    EXPECT_EQ(said(main), "Bariéra, náročnost 3, sféra 1");
-
+    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1"});
     Press(Find(main, QStringLiteral("Button6")));
-    EXPECT_EQ(said(main), "Poloměr 2, náročnost 4, sféra 1");
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Edit11"))), "") << "no word of a state gone by";
-    Press(Find(main, QStringLiteral("Button8")));
-    EXPECT_EQ(said(main), "Síla 4, náročnost 5, sféra 1");
-    // At the row's start the minus button disables itself; the focus moves on and says the result.
+    EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
+    // At the row's start the minus button disables itself and the focus moves on; the result is still said.
     Press(Find(main, QStringLiteral("Button1")));
     EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
-    EXPECT_EQ(said(main), "Poloměr 0, náročnost 4, sféra 1");
+    EXPECT_EQ(reader.Take(), Said{"Poloměr 0, náročnost 3, sféra 1"});
 
-    Type(main, QStringLiteral("Edit11"), QStringLiteral("10"));
-    Press(Find(main, QStringLiteral("Button19")));
-    EXPECT_EQ(said(main), "Vzdálenost v metrech " + Text(main, QStringLiteral("Edit12")).toStdString());
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));
-    EXPECT_EQ(said(main), "Minuty 16, Kola 4");
-    Press(Find(main, QStringLiteral("Button24")));
-    EXPECT_EQ(said(main), "Bonus času 40");
+    EXPECT_EQ(reader.Take(), Said{"Minuty 16, Kola 4"});
+    Type(main, QStringLiteral("Edit11"), QStringLiteral("abc"));
+    Press(Find(main, QStringLiteral("Button19")));
+    EXPECT_EQ(reader.Take(), Said{}) << "the error box is the result";
+    EXPECT_EQ(errors.size(), 1);
+    errors.clear();
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button19"))), "") << "no result waits on the control";
 
     Click(main, QStringLiteral("Button25"));
     TForm4& modifiers = program().Form4();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&modifiers));
+    EXPECT_EQ(Description(&modifiers), "Vyberte Modifikátor, celková náročnost 3, celková sféra 1")
+        << "read after the title as the window opens";
     Trigger(modifiers, QStringLiteral("Filt"));
-    EXPECT_EQ(said(modifiers), "Filtr, náročnost 2, celková náročnost 6, celková sféra 1");
-    Press(Find(modifiers, QStringLiteral("Button19")));
-    EXPECT_EQ(said(modifiers), "Kvalita 2, náročnost 3, celková náročnost 7, celková sféra 1");
-    QTest::keyClick(modifiers.focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(Description(Find(modifiers, QStringLiteral("Button19"))), "");
+    EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, celková náročnost 5, celková sféra 1"});
+    Press(Find(modifiers, QStringLiteral("Button2")));
+    EXPECT_EQ(reader.Take(), Said{"Filtr: Náročnost(2), Kvalita:(0). Náročnost 5, sféra 1"});
+    EXPECT_EQ(Description(&modifiers), "") << "read again when the window is active anew, it would be stale";
+    Trigger(modifiers, QStringLiteral("Mask"));
+    (void)reader.Take();
+    Press(Find(modifiers, QStringLiteral("CheckBox1")));
+    EXPECT_EQ(reader.Take(), Said{"náročnost 3, celková náročnost 8, celková sféra 1"}) << "a barrier box";
     Click(modifiers, QStringLiteral("Button1"));
+    EXPECT_EQ(reader.Take(), Said{});
+
+    Trigger(main, QStringLiteral("Rysy1"));
+    TForm5& traits = program().Form5();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&traits));
+    Click(traits, QStringLiteral("CheckBox1"));
+    Press(Find(traits, QStringLiteral("Button2")));
+    EXPECT_EQ(reader.Take(), Said{"Jednosměrná +3. Náročnost 8, sféra 1"}) << "once the sphere has followed";
+
+    Press(Find(main, QStringLiteral("Button26")));
+    EXPECT_EQ(reader.Take(), Said{"Vše smazáno. Vyberte formuli"});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A reader says the name, so it starts with what a sighted user reads on the control.
+TEST_F(AccessibilityTest, NamesBeginWithTheVisibleCaption)
+{
+    for (std::size_t w = 0; w < 5; ++w) {
+        QWidget* window = Window(w);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString caption = button->text();
+            // The steps' and the converter's signs are said as what they do.
+            if (caption.size() < 2 || button->window() != window || button->objectName().startsWith(QStringLiteral("qt_")))
+                continue;
+            EXPECT_TRUE(AccessibleText(button, QAccessible::Name).startsWith(caption))
+                << window->objectName().toStdString() << " " << button->objectName().toStdString() << ": "
+                << AccessibleText(button, QAccessible::Name).toStdString();
+        }
+    }
+}
+
+// A reader reads a window's longer labels when it opens and leaves headings
+// and short captions out: the traits' headings are headings, and About's
+// captions are read with the text they stand for.
+TEST_F(AccessibilityTest, DialogsOpenWithTheirTextAndNoStrayHeading)
+{
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(Find(program().Form5(), QStringLiteral("Label12")));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Schod do minulosti"));
+    TForm2& about = program().Form2();
+    EXPECT_EQ(AccessibleText(Find(about, QStringLiteral("Label2")), QAccessible::Name), QStringLiteral("Runovník v 1.5"));
+    EXPECT_TRUE(AccessibleText(Find(about, QStringLiteral("Label4")), QAccessible::Name).startsWith(QStringLiteral("Autor: ")));
+    EXPECT_TRUE(AccessibleText(Find(about, QStringLiteral("Label7")), QAccessible::Name).startsWith(QStringLiteral("Změny: ")));
 }
 
 TEST_F(AccessibilityTest, AboutLinkIsALinkThatTheKeyboardReachesAfterOkAndOpens)

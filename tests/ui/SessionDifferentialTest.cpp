@@ -5,6 +5,7 @@
 #include "forms/Session.h"
 #include "forms/WindowActions.h"
 #include "forms/Windows.h"
+#include "ui/HeardNotifications.h"
 #include "ui/RandomSession.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <deque>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,12 +90,16 @@ protected:
         const std::string window(session.ActiveWindow());
         QWidget& qtWindow = Window(window);
         const std::size_t roll = random() % 20;
+        const auto silent = [this](const std::string& line) {
+            EXPECT_EQ(Heard(), Said{}) << line;
+            return line;
+        };
         if (window == "Form1" && roll < 4) {
             const std::string cell = "Edit" + std::to_string(11 + random() % 11);
             const std::string& text = kTyped.at(random() % kTyped.size());
             Type(qtWindow, FromUtf8(cell), FromUtf8(text));
             session.Type(window, cell, text);
-            return window + "." + cell + " <- '" + text + "'";
+            return silent(window + "." + cell + " <- '" + text + "'");
         }
         if (window == "Form1" && roll == 4) {
             auto* memo = Find<QPlainTextEdit>(qtWindow, QStringLiteral("Memo1"));
@@ -103,12 +109,12 @@ protected:
                 QTest::keyClick(memo, 'x');
             QTest::keyClick(memo, Qt::Key_Return);
             session.Type(window, "Memo1", memo->toPlainText().toStdString());
-            return window + ".Memo1 <- a break at the end";
+            return silent(window + ".Memo1 <- a break at the end");
         }
         if (window != "Form1" && roll == 5) {
             qtWindow.close();
             Check(session.Close(window));
-            return window + " closed";
+            return silent(window + " closed");
         }
         const std::vector<std::string> names = Clickable();
         std::string name = names.at(random() % names.size());
@@ -124,11 +130,14 @@ protected:
             Trigger(qtWindow, control);
         else
             Click(qtWindow, control);
-        // Read before the focus moves on, which takes the description back.
-        QWidget* focused = qtWindow.focusWidget() ? qtWindow.focusWidget() : &qtWindow;
         const Outcome outcome = session.Click(window, name);
-        if (!outcome.Sentence.empty()) {
-            EXPECT_EQ(focused->accessibleDescription().toStdString(), outcome.Sentence) << window << '.' << name;
+        // A window that opens is read with its title and description instead.
+        if (!outcome.Opened.empty()) {
+            EXPECT_EQ(Window(outcome.Opened).accessibleDescription().toStdString(), outcome.Sentence)
+                << window << '.' << name;
+            EXPECT_EQ(Heard(), Said{}) << window << '.' << name;
+        } else {
+            EXPECT_EQ(Heard(), outcome.Sentence.empty() ? Said{} : Said{outcome.Sentence}) << window << '.' << name;
         }
         Check(outcome);
         return window + "." + name;
@@ -161,7 +170,17 @@ protected:
         EXPECT_TRUE(unmatched.isEmpty()) << "shown by the windows alone: " << unmatched.join(u' ').toStdString();
     }
 
+    using Said = std::vector<std::string>;
+    // Once every window has been made.
+    Said Heard()
+    {
+        if (!heard)
+            heard = std::make_unique<HeardNotifications>(program().Form1());
+        return heard->Take();
+    }
+
     Session session;
+    std::unique_ptr<HeardNotifications> heard;
     std::mt19937_64 random{SessionSeed()};
     QStringList opened;
 };
@@ -171,6 +190,7 @@ TEST_F(SessionDifferentialTest, WindowsAndSessionAgreeAfterEveryEvent)
     const WindowSnapshots windows({&program().Form1(), &program().Form2(), &program().Form3(), &program().Form4(),
                                    &program().Form5()});
     Compare(windows);
+    (void)Heard();
     std::deque<std::string> trail;
     for (int n = 0; n < kEvents && !HasFailure(); ++n) {
         errors.clear();

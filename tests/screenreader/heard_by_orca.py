@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""What a blind player hears: the program driven by the keyboard alone under
+the screen reader Orca, and each step's speech checked against a table.
+
+heard_by_orca.py PROGRAM [--keep FOLDER]
+
+Orca runs with its default settings under cs_CZ.UTF-8 (generated into the
+work folder when the system lacks it). Every key is a real X key event, held
+as a person holds it. A step passes when each of its expected utterances is
+said exactly once, in order, among what Orca says then (key echo and the
+like may come between), none of its unwanted ones is said, and the first is
+said within the time limit after the last key was let go. Each delay is
+printed, and the worst of them at the end, against the goal of half a second.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import Desktop, Failure  # noqa: E402
+
+LOCALE = "cs_CZ.UTF-8"
+# How soon a result should be said; on an idle machine it is well within.
+GOAL_SECONDS = 0.5
+# How late a result may be said before the step fails: generous, since a
+# machine busy with other work (a two-core CI runner building in parallel)
+# delays Orca and the program far beyond the goal.
+PROMPT_SECONDS = float(os.environ.get("RUNOVNIK_PROMPT_SECONDS", "2"))
+
+
+class Step:
+    def __init__(self, name, keys, heard, never=(), prompt=True):
+        self.name = name
+        self.keys = keys.split()
+        self.heard = heard
+        self.never = never
+        self.prompt = prompt  # the first utterance is the result, said at once
+
+
+# Orca ends each utterance with a full stop; "oznámení" is how it says a
+# notification, "dialog" a window that opens over the main one.
+STEPS = [
+    # The request from choosing a formula to "Smaž vše", end to end.
+    Step("Bariéra chosen in Formule", "alt Return Return",
+         ["oznámení Bariéra, náročnost 3, sféra 1."]),
+    # Orca's review of the window line by line, from the focused box down, then up to the menu bar.
+    Step("review: the line below", "KP_Up KP_Page_Up",
+         ["Jas: prázdné Snížit jas Zvýšit jas"], never=["Jas: Jas"], prompt=False),
+    Step("review: up to the menu bar", "KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home",
+         ["Náročnost 3", "Formule Rysy O programu Nápověda"], never=["Bariéra, náročnost"], prompt=False),
+    Step("to the radius' plus button", "shift+Tab shift+Tab shift+Tab",
+         ["Zvýšit poloměr tlačítko."], prompt=False),
+    Step("radius up", "space", ["oznámení Poloměr 2, náročnost 4, sféra 1."]),
+    Step("radius up again", "space", ["oznámení Poloměr 4, náročnost 5, sféra 1."]),
+    Step("back to the radius' plus button", "Tab shift+Tab",
+         ["Zvýšit poloměr tlačítko."], never=["Poloměr 4"], prompt=False),
+    Step("to Modifikuj", "shift+Tab shift+Tab shift+Tab", ["Modifikuj formuli tlačítko."], prompt=False),
+    Step("the modifier window opens", "space",
+         ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1.",
+          "Storno, zavřít okno tlačítko."], never=["Bariéra:"], prompt=False),
+    Step("Filtr chosen in Modifikátor", "alt Return Down Return",
+         ["oznámení Filtr, náročnost 2, celková náročnost 7, celková sféra 1."],
+         never=["Vyberte Modifikátor, celková"]),
+    Step("Přidej", "Tab space",
+         ["oznámení Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1."]),
+    Step("Storno closes the modifier window", "shift+Tab space",
+         ["Modifikuj formuli tlačítko."], prompt=False),
+    Step("the traits window opens", "alt Right Return",
+         ["Rysy dialog.", "Storno, zavřít bez přidání rysů tlačítko."], never=["Schod do minulosti"],
+         prompt=False),
+    Step("Jednosměrná +3 ticked", "Tab Tab space", ["zaškrtnuto"], prompt=False),
+    Step("Použít", "shift+Tab space", ["oznámení Jednosměrná +3. Náročnost 10, sféra 1."]),
+    # A conversion, then an error.
+    Step("to the distance bonus", "Tab Tab Tab Tab Tab Tab", ["Bonus vzdálenosti text."], prompt=False),
+    Step("distance 10 converted", "1 0 Tab space", ["oznámení Vzdálenost v metrech 3,16."]),
+    Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
+         ["upozornění Runovník.", "'abc' is not a valid integer value.", "OK tlačítko."], never=["oznámení"],
+         prompt=False),
+    Step("the error box closed", "Return",
+         ["Převést bonus vzdálenosti na metry tlačítko."], never=["3,16", "oznámení"], prompt=False),
+    # The information windows.
+    Step("About opens", "alt Right Right Return",
+         # The author's texts are the build's own.
+         [re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
+                     r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
+                     r" Poděkování: .+:  Za rady o programování\."),
+          "OK, zavřít okno O programu tlačítko."], prompt=False),
+    Step("About closed", "space", ["Převést bonus vzdálenosti na metry tlačítko."], prompt=False),
+    Step("Help opens", "alt Right Right Right Return",
+         ["Nápověda programu Runovník dialog.", "Text nápovědy text.", "FORMULE."], prompt=False),
+    Step("Help closed", "Tab space", ["Převést bonus vzdálenosti na metry tlačítko."], prompt=False),
+    # And everything back to the start.
+    Step("to Smaž vše", "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab",
+         ["Smaž vše tlačítko."], prompt=False),
+    Step("Smaž vše", "space", ["oznámení Vše smazáno. Vyberte formuli."]),
+]
+
+
+def locale_env(work):
+    """The variables that make the Czech locale available."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if any(name.lower() in ("cs_cz.utf8", "cs_cz.utf-8") for name in listed):
+        return {}
+    where = os.path.join(work, "locales")
+    os.makedirs(where, exist_ok=True)
+    subprocess.run(["localedef", "-i", "cs_CZ", "-f", "UTF-8", os.path.join(where, LOCALE)], check=True)
+    return {"LOCPATH": where}
+
+
+def matches(expected, text):
+    return expected.fullmatch(text) if isinstance(expected, re.Pattern) else expected == text
+
+
+def check(step, heard, released):
+    texts = [u.text for u in heard]
+    faults = []
+    at = 0
+    first = None
+    for expected in step.heard:
+        found = [i for i, text in enumerate(texts) if matches(expected, text)]
+        if len(found) != 1:
+            faults.append(f"{getattr(expected, 'pattern', expected)!r} said {len(found)} times")
+            continue
+        where = found[0]
+        if where < at:
+            faults.append(f"{expected!r} out of order")
+        at = where
+        if first is None:
+            first = heard[where]
+    for unwanted in step.never:
+        for text in texts:
+            if unwanted in text and not any(matches(expected, text) for expected in step.heard):
+                faults.append(f"{text!r} said, which holds {unwanted!r}")
+    delay = first.when - released if first else None
+    if step.prompt and delay is not None and delay > PROMPT_SECONDS:
+        faults.append(f"said {delay:.2f} s after the key")
+    return faults, delay
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--keep", help="leave the logs in this folder")
+    args = parser.parse_args()
+
+    work = args.keep or tempfile.mkdtemp(prefix="runovnik-orca-")
+    os.makedirs(work, exist_ok=True)
+    desktop = Desktop(work, LOCALE)
+    failed = 0
+    delays = []  # (seconds, step) of each result
+    began = time.monotonic()
+    try:
+        desktop.env.update(locale_env(work))
+        desktop.start()
+        print(f"desktop and Orca up in {time.monotonic() - began:.1f} s")
+        mark = desktop.mark()
+        desktop.start_program([os.path.abspath(args.program)])
+        opening = desktop.settle(mark, quiet=1.5, longest=20)
+        if "Runovník rám." not in [u.text for u in opening]:
+            raise Failure(f"the main window was not announced: {opening}")
+        for step in STEPS:
+            mark = desktop.mark()
+            released = None
+            for key in step.keys:
+                released = desktop.press(key)
+            heard = desktop.settle(mark)
+            faults, delay = check(step, heard, released)
+            timing = ""
+            if step.prompt and delay is not None:
+                notified = desktop.notified_after(released)
+                program = f", {notified - released:.2f} s to Orca" if notified else ""
+                timing = f" ({delay:.2f} s{program})"
+                delays.append((delay, step.name))
+            if faults:
+                failed += 1
+                print(f"FAIL {step.name}{timing}: heard {[u.text for u in heard]}")
+                for fault in faults:
+                    print(f"     {fault}")
+            else:
+                print(f"ok   {step.name}{timing}")
+    except Failure as failure:
+        failed += 1
+        print(f"FAIL {failure}")
+    finally:
+        desktop.stop()
+    # What reached the synthesizer: speech-dispatcher's module gets the
+    # results too, though it may split them at full stops.
+    spoken = os.path.join(work, "utterances.txt")
+    received = ""
+    if os.path.exists(spoken):
+        with open(spoken, encoding="utf-8", errors="replace") as lines:
+            received = " ".join(line.strip() for line in lines)
+    for step in STEPS:
+        if step.prompt and step.heard[0] not in received:
+            failed += 1
+            print(f"FAIL {step.name}: {step.heard[0]!r} never reached speech-dispatcher's output module")
+    if failed and not args.keep:
+        print(f"logs kept in {work}")
+    elif not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    if delays:
+        worst, where = max(delays)
+        late = sum(1 for delay, _ in delays if delay > GOAL_SECONDS)
+        print(f"worst delay {worst:.2f} s ({where}); {late} of {len(delays)} results"
+              f" over the goal of {GOAL_SECONDS} s, the limit is {PROMPT_SECONDS} s")
+    passed = max(len(STEPS) - failed, 0)
+    print(f"{passed} passed, {failed} failed in {time.monotonic() - began:.1f} s")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
