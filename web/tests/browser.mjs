@@ -6,6 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import { chromiumArgs, executableOf } from '../browsers.mjs';
 import { serve } from '../serve.mjs';
 
 export const site = process.env.RUNOVNIK_WEB_SITE;
@@ -18,23 +19,12 @@ export const sel = (form, name) => `#${idOf(form, name)}`;
 export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}) {
   const { server, url } = await serve(site);
   const profile = await mkdtemp(join(tmpdir(), 'runovnik-browser-'));
-  const args = [
-    '--headless',
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    `--lang=${lang}`,
-    `--accept-lang=${lang}`,
-  ];
-  if (process.getuid?.() === 0 && product === 'chrome') args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     browser: product,
-    executablePath: product === 'firefox' ? '/usr/bin/firefox-esr' : '/usr/bin/chromium',
+    executablePath: executableOf(product),
     headless: true,
     userDataDir: profile,
-    args: product === 'firefox' ? ['--headless'] : args,
+    args: product === 'firefox' ? ['--headless'] : chromiumArgs(lang),
     extraPrefsFirefox: product === 'firefox' ? { 'intl.accept_languages': lang, 'intl.locale.requested': lang } : {},
     env: { ...process.env, LANG: 'C.UTF-8' },
   });
