@@ -1,6 +1,6 @@
 #include "forms/Session.h"
 
-#include "converter/CalcError.h"
+#include "converter/ErrorBoxText.h"
 #include "forms/AboutWindowDesign.h"
 #include "forms/AuthorTexts.h"
 #include "forms/HelpWindowDesign.h"
@@ -135,7 +135,7 @@ bool Session::Run(const std::function<void()>& rule, Outcome& outcome)
         rule();
         return true;
     } catch (const CalcError& error) {
-        outcome.Errors.push_back(CompleteMessage(error.Message()));
+        outcome.Errors.push_back(ErrorBoxText(error));
         return false;
     }
 }

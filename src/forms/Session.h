@@ -18,7 +18,8 @@ namespace runovnik {
 // What a front end does after one user event.
 struct Outcome {
     bool Handled = false;  // false: no such control, a disabled one, or one behind the open window
-    // The error boxes' texts in order, full stops included; empty: no failure.
+    // The error boxes' texts in order, full stops included and long quotes
+    // shortened; empty: no failure.
     // Each box is titled kProgramTitle and has one "OK".
     std::vector<std::string> Errors;
     // What a screen reader hears of the result, or after the title of the

@@ -139,6 +139,9 @@ TEST_F(SessionTest, TheSphereFollowsTheTraitsOnlyOnceTheirWindowCloses)
     EXPECT_NE(Main("Label17"), "1");
 }
 
+// The box must fit the screen, so it shows only the two ends of such a text.
+const std::string kHugeText = std::string(1'000'000, 'a') + "b";
+
 struct FailureCase {
     const char* name;
     const char* cell;
@@ -170,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AmountWithTheOtherSeparator", "Edit14", "1,5", "Button22",
                     "'1,5' is not a valid floating point value.", {{"Edit13", ""}}},
         FailureCase{"TimeEmptiesItsUnitsFirst", "Edit15", "x", "Button23", "'x' is not a valid integer value.",
-                    {{"Edit19", ""}, {"Edit15", "x"}}}),
+                    {{"Edit19", ""}, {"Edit15", "x"}}},
+        FailureCase{"AHugeQuoteShortenedInItsMiddle", "Edit11", kHugeText.c_str(), "Button19",
+                    "'" + std::string(30, 'a') + "…" + std::string(29, 'a') + "b' is not a valid integer value.",
+                    {{"Edit11", kHugeText}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SessionTest, TheDecimalSeparatorIsTheCallers)
