@@ -38,14 +38,6 @@ bool RoundsUp(bool half, bool below, bool odd)
     return half && (below || odd);
 }
 
-int BitLength(U128 value)
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0)
-        return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // A finite nonzero value as significand * 2^exponent.
 struct Unpacked {
     std::uint64_t Significand;
@@ -71,6 +63,14 @@ Unpacked Normalized(Extended x)
 Extended Zero(bool negative) { return Extended::FromBits(negative, 0, 0); }
 
 } // namespace
+
+int BitLength(Uint128 value)
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    if (high != 0)
+        return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
 
 Extended Extended::Round(bool negative, U128 value, bool sticky, std::int64_t exponent)
 {

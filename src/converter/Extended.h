@@ -9,6 +9,9 @@ namespace runovnik {
 // GCC and Clang have it on 64-bit targets and in WebAssembly alike.
 __extension__ typedef unsigned __int128 Uint128; // NOLINT(modernize-use-using): `using` takes no __extension__
 
+// The number of significant bits of a value, 0 for zero.
+[[nodiscard]] int BitLength(Uint128 value);
+
 // The 80-bit extended format: a sign, a 15-bit biased exponent and a 64-bit
 // significand whose integer bit is explicit, with denormals, infinities and
 // NaN. Every operation rounds to nearest, ties to even, in integer arithmetic

@@ -12,14 +12,6 @@ namespace {
 
 using U128 = Uint128;
 
-int BitLength(U128 value)
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    if (high != 0)
-        return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
 // A plain unsigned integer of 32-bit limbs, least significant first, just
 // wide enough for exact decimal reading and writing.
 class BigUint {
