@@ -39,6 +39,8 @@ until [[ -S $runtime/wayland-test ]]; do
   sleep 0.1
 done
 
+# The log is read at once below, before the background job may have opened it.
+: >"$runtime/program.log"
 env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_SOCKET \
   WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client \
   timeout "$seconds" "$program" >"$runtime/program.out" 2>"$runtime/program.log" &
