@@ -34,7 +34,9 @@ function show(form) {
   const dialog = document.getElementById(form);
   openers.push(document.activeElement);
   dialog.showModal();
-  firstControl(dialog)?.focus();
+  // A window opens at its top, whatever its first control is.
+  firstControl(dialog)?.focus({ preventScroll: true });
+  dialog.scrollTop = 0;
 }
 
 function restoreFocus() {
