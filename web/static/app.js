@@ -112,10 +112,20 @@ function closeMenus() {
   }
 }
 
+// A menu keeps to the room below its item, on the screen and in its window,
+// and scrolls inside itself for the rest.
+function fitMenu(menu) {
+  menu.style.removeProperty('--room');
+  const dialog = menu.closest('dialog');
+  const bottom = Math.min(window.innerHeight, dialog?.getBoundingClientRect().bottom ?? Infinity);
+  menu.style.setProperty('--room', `${Math.max(bottom - menu.getBoundingClientRect().top - 4, 88)}px`);
+}
+
 function openMenu(item, focusFirst) {
   closeMenus();
   const menu = document.getElementById(item.getAttribute('aria-controls'));
   menu.hidden = false;
+  fitMenu(menu);
   item.setAttribute('aria-expanded', 'true');
   if (focusFirst) menu.querySelector('[role=menuitem]')?.focus();
 }
@@ -239,6 +249,9 @@ document.addEventListener('click', onClick);
 document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
 document.addEventListener('keydown', onMenuKey);
+window.addEventListener('resize', () => {
+  for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) fitMenu(menu);
+});
 
 session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
