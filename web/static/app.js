@@ -113,12 +113,17 @@ function closeMenus() {
 }
 
 // A menu keeps to the room below its item, on the screen and in its window,
-// and scrolls inside itself for the rest.
+// and scrolls inside itself for the rest. The room is a rule of a sheet of
+// the script's own, as the page's policy allows no style attributes.
+const menuRoom = new CSSStyleSheet();
+document.adoptedStyleSheets = [...document.adoptedStyleSheets, menuRoom];
+
 function fitMenu(menu) {
-  menu.style.removeProperty('--room');
+  menuRoom.replaceSync('');
   const dialog = menu.closest('dialog');
   const bottom = Math.min(window.innerHeight, dialog?.getBoundingClientRect().bottom ?? Infinity);
-  menu.style.setProperty('--room', `${Math.max(bottom - menu.getBoundingClientRect().top - 4, 88)}px`);
+  const room = Math.max(bottom - menu.getBoundingClientRect().top - 4, 88);
+  menuRoom.replaceSync(`#${CSS.escape(menu.id)} { --room: ${room}px; }`);
 }
 
 function openMenu(item, focusFirst) {
