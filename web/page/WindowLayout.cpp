@@ -46,6 +46,8 @@ std::string WindowLayout(const PageWindow& window)
         css += "; height: " + Scaled(box.Height) + "; --px: " + std::to_string(control.Font.PixelHeight);
         if (control.Kind == ControlKind::Edit)
             css += "; --width: " + std::to_string(box.Width);
+        if (control.Kind == ControlKind::Memo)
+            css += "; --height: " + std::to_string(box.Height);
         if (control.Font.Bold)
             css += "; font-weight: bold";
         css += "; }\n";
