@@ -19,8 +19,8 @@ before(async () => {
 });
 after(() => context?.close());
 
-async function openModifierMenu(viewport) {
-  const page = await openPage(context, { viewport });
+async function openModifierMenu(browser, viewport) {
+  const page = await openPage(browser, { viewport });
   await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
   await click(page, 'Form1', 'Button25');
   await click(page, 'Form4', 'Modifiktor1');
@@ -43,37 +43,58 @@ function focusedInView(page) {
   });
 }
 
+// Down from the menu's first item to its last and round to the first again.
+async function assertArrowsReachEvery(page) {
+  await page.keyboard.press('ArrowDown');
+  // On a phone the page stands scrolled to "Modifikuj" already.
+  const { scrolled: before } = await focusedInView(page);
+  const reached = [];
+  for (let i = 0; i < 18; ++i) {
+    await page.keyboard.press('ArrowDown');
+    const seen = await focusedInView(page);
+    assert.ok(seen.seen, `${seen.id} is out of view`);
+    assert.equal(seen.scrolled, before, `${seen.id} scrolled the page or the window`);
+    reached.push(seen.id);
+  }
+  assert.equal(new Set(reached).size, 18);
+}
+
+function shapeOf(page) {
+  return page.$eval(items, (node) => {
+    const style = getComputedStyle(node);
+    const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+    return { count: node.children.length, bar: node.offsetWidth - node.clientWidth - borders,
+      scrolls: node.scrollHeight > node.clientHeight, bottom: node.getBoundingClientRect().bottom };
+  });
+}
+
 for (const [name, viewport] of screens) {
   test(`on ${name} the arrows reach every item of "Modifikátor" in view`, async () => {
-    const page = await openModifierMenu(viewport);
-    const shape = await page.$eval(items, (node) => {
-      const style = getComputedStyle(node);
-      const borders = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
-      return { count: node.children.length, bar: node.offsetWidth - node.clientWidth - borders,
-        scrolls: node.scrollHeight > node.clientHeight, bottom: node.getBoundingClientRect().bottom };
-    });
+    const page = await openModifierMenu(context, viewport);
+    const shape = await shapeOf(page);
     assert.equal(shape.count, 18);
     assert.ok(shape.scrolls, 'the menu is taller than its room on this screen');
     assert.ok(shape.bar > 0, `a scroll bar of ${shape.bar} px`);
     assert.ok(shape.bottom <= viewport.height, `the menu ends at ${shape.bottom}`);
-    await page.keyboard.press('ArrowDown');
-    // On a phone the page stands scrolled to "Modifikuj" already.
-    const { scrolled: before } = await focusedInView(page);
-    const reached = [];
-    for (let i = 0; i < 18; ++i) {
-      await page.keyboard.press('ArrowDown');
-      const seen = await focusedInView(page);
-      assert.ok(seen.seen, `${seen.id} is out of view`);
-      assert.equal(seen.scrolled, before, `${seen.id} scrolled the page or the window`);
-      reached.push(seen.id);
-    }
-    assert.equal(new Set(reached).size, 18);
+    await assertArrowsReachEvery(page);
     await page.close();
   });
 }
 
+test('in Firefox at 1366×768 too', async () => {
+  const firefox = await start({ browser: 'firefox' });
+  try {
+    const page = await openModifierMenu(firefox, screens[1][1]);
+    const shape = await shapeOf(page);
+    assert.ok(shape.scrolls && shape.bottom <= 768, JSON.stringify(shape));
+    await assertArrowsReachEvery(page);
+  } finally {
+    await firefox.close();
+  }
+});
+
 test('the wheel and a finger scroll the menu to its last items, which can be chosen', async () => {
-  const wheel = await openModifierMenu(screens[0][1]);
+  const wheel = await openModifierMenu(context, screens[0][1]);
   const middle = await wheel.$eval(items, (node) => {
     const box = node.getBoundingClientRect();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -90,7 +111,7 @@ test('the wheel and a finger scroll the menu to its last items, which can be cho
   assert.equal(await wheel.evaluate(() => window.scrollY + document.getElementById('Form4').scrollTop), 0);
   await wheel.close();
 
-  const phone = await openModifierMenu(screens[2][1]);
+  const phone = await openModifierMenu(context, screens[2][1]);
   const box = await phone.$eval(items, (node) => {
     const rect = node.getBoundingClientRect();
     return { x: rect.x + rect.width / 2, top: rect.top + 20, bottom: rect.bottom - 20 };

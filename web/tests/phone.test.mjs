@@ -158,27 +158,51 @@ for (const [name, phone] of phones) {
   test(`${name}: every trait stands under its own formula's heading`, async () => {
     const page = await openPage(context, { viewport: phone });
     await page.tap('#Rysy1');
-    const traits = await page.$$eval('#Form5 input[type=checkbox]', (boxesFound) => {
-      // The reading order: the last heading before each box.
-      const order = [...document.querySelectorAll('#Form5 legend, #Form5 input[type=checkbox]')];
-      return boxesFound.map((box) => {
-        const legend = order.slice(0, order.indexOf(box)).filter((n) => n.tagName === 'LEGEND').pop();
-        const group = box.closest('fieldset').getBoundingClientRect();
-        const mark = box.closest('.check').getBoundingClientRect();
-        const heading = legend.getBoundingClientRect();
-        return { id: box.id, own: box.getAttribute('aria-description'), read: legend.textContent,
-          group: box.closest('fieldset').querySelector('legend') === legend,
-          below: mark.top >= heading.bottom - 1 && mark.left >= group.left && mark.right <= group.right && mark.bottom <= group.bottom };
-      });
-    });
-    assert.equal(traits.length, 16);
-    for (const trait of traits) {
-      assert.equal(trait.read, trait.own, `${trait.id} is read under another heading`);
-      assert.ok(trait.group && trait.below, `${trait.id} stands outside its heading's group`);
-    }
+    await assertTraitsUnderHeadings(page);
     await page.close();
   });
 }
+
+// Each box in the group of the last heading read before it, which is its
+// formula's (the rules' own word for it is the box's description).
+async function assertTraitsUnderHeadings(page) {
+  const traits = await page.$$eval('#Form5 input[type=checkbox]', (boxesFound) => {
+    const order = [...document.querySelectorAll('#Form5 legend, #Form5 input[type=checkbox]')];
+    return boxesFound.map((box) => {
+      const legend = order.slice(0, order.indexOf(box)).filter((n) => n.tagName === 'LEGEND').pop();
+      const group = box.closest('fieldset').getBoundingClientRect();
+      const mark = box.closest('.check').getBoundingClientRect();
+      const heading = legend.getBoundingClientRect();
+      return { id: box.id, own: box.getAttribute('aria-description'), read: legend.textContent,
+        group: box.closest('fieldset').querySelector('legend') === legend,
+        below: mark.top >= heading.bottom - 1 && mark.left >= group.left && mark.right <= group.right && mark.bottom <= group.bottom };
+    });
+  });
+  assert.equal(traits.length, 16);
+  for (const trait of traits) {
+    assert.equal(trait.read, trait.own, `${trait.id} is read under another heading`);
+    assert.ok(trait.group && trait.below, `${trait.id} stands outside its heading's group`);
+  }
+}
+
+test('in Firefox, 360 pixels wide: the same lines, columns and groups', async () => {
+  const firefox = await start({ browser: 'firefox' });
+  try {
+    const page = await openPage(firefox, { viewport: { width: 360, height: 800 } });
+    await assertLines(page, 'Form1');
+    assertTargets(await targets(page, '#Form1'), 360);
+    await page.click('#Npovda1');
+    await page.click('#Oprogramu1');
+    await page.click('#Button25');
+    await assertLines(page, 'Form4');
+    assert.equal(await page.$eval('#Form4', (dialog) => dialog.scrollTop), 0);
+    await page.click('#Form4-Button1');
+    await page.click('#Rysy1');
+    await assertTraitsUnderHeadings(page);
+  } finally {
+    await firefox.close();
+  }
+});
 
 test('the converter cells offer a keyboard with "-", the separator, "$" and "x"', async () => {
   const page = await openPage(context, { viewport: phones[0][1] });
