@@ -22,6 +22,7 @@ struct PageArea {
     std::string_view Name;
     std::vector<PageBand> Bands;
     bool RuleAbove = false; // a new part of the window, set off from the one before
+    bool Beside = false;    // where there is room, it and the parts after it stand beside those before
 };
 
 // One window as the page draws it: its design, its menus and its parts.

@@ -13,14 +13,15 @@ PageArea Whole(std::string_view name, Box box, bool ruleAbove = false)
 
 // The design's groups, in its reading order: the formula's name and values,
 // the invocation and the rows of its left column, then those of its right;
-// the converter's rows with the time's, the time's units; the log.
+// the converter's rows with the time's, the time's units, as the design's
+// right column; the log.
 std::vector<PageArea> MainAreas()
 {
     return {
         Whole("title", {0, 0, 232, 44}),
         Whole("values", {232, 0, 121, 64}),
         {"rows", {{{{0, 44, 190, 100}}}, {{{190, 64, 163, 80}}}}},
-        {"converter", {{{{353, 0, kEverywhere, 105}, {353, 105, 107, 57}}}}, true},
+        {"converter", {{{{353, 0, kEverywhere, 105}, {353, 105, 107, 57}}}}, true, true},
         Whole("time", {460, 105, kEverywhere, 57}),
         {"log", {{{{0, 140, 480, kEverywhere}}}, {{{480, 140, kEverywhere, kEverywhere}}}}, true},
     };

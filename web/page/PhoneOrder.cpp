@@ -150,6 +150,15 @@ std::vector<HeadedGroup> GroupsOf(const WindowEntry& window)
         if (home != nullptr && std::ranges::find(groups, &control, &HeadedGroup::Heading) == groups.end())
             home->Members.push_back(&control);
     }
+    const int width = window.Window->Client.Width;
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const int above = groups[i - 1].Heading->Place.Top;
+        const int top = groups[i].Heading->Place.Top;
+        groups[i].RuleAbove = std::ranges::any_of(window.Lines, [&](const LineDesign& line) {
+            return line.From.Y == line.To.Y && 2 * std::abs(line.To.X - line.From.X) > width && line.From.Y > above
+                   && line.From.Y < top;
+        });
+    }
     return groups;
 }
 

@@ -30,6 +30,7 @@ struct AreaOrder {
 struct HeadedGroup {
     const ControlDesign* Heading;
     std::vector<const ControlDesign*> Members;
+    bool RuleAbove = false; // the window draws a rule across it between this and the group before
 };
 
 [[nodiscard]] std::vector<HeadedGroup> GroupsOf(const WindowEntry& window);

@@ -156,7 +156,7 @@ void Writer::Area(const PageArea& area, std::size_t index)
         return std::ranges::find_if(groups, [&](const HeadedGroup& g) { return std::ranges::find(g.Members, control) != g.Members.end(); });
     };
     out_ += "<div class=\"area" + std::string(order.Phone.empty() ? " groups" : "") + "\" data-area=\"" + Escaped(area.Name)
-            + "\"" + (area.RuleAbove ? " data-rule" : "") + ">\n";
+            + "\"" + (area.RuleAbove ? " data-rule" : "") + (area.Beside ? " data-beside" : "") + ">\n";
     std::vector<const HeadedGroup*> done;
     const HeadedGroup* open = nullptr;
     for (const ControlDesign* control : order.Markup) {
@@ -172,6 +172,8 @@ void Writer::Area(const PageArea& area, std::size_t index)
         if (home != nullptr && home != open) {
             if (std::ranges::find(done, home) != done.end())
                 throw std::logic_error("the tab order splits the group of " + std::string(home->Heading->Name.View()));
+            if (home->RuleAbove)
+                out_ += "<hr class=\"part\">\n";
             out_ += "<fieldset class=\"group\">";
             Control(*home->Heading, "legend");
             open = home;

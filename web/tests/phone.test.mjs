@@ -112,15 +112,17 @@ async function assertLines(page, form) {
 }
 
 for (const [name, phone] of phones) {
-  test(`${name}: the main window is the design's lines in one column`, async () => {
+  test(`${name}: the main window is the design's lines, part by part`, async () => {
     const page = await openPage(context, { viewport: phone });
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), phone.width);
     assertTargets(await targets(page, '#Form1'), phone.width);
     await assertLines(page, 'Form1');
-    // The formula's part, then the converter, then the log, one below the other.
-    const tops = await page.evaluate(() =>
-      ['#Label1', '#Label18', '#Memo1'].map((s) => document.querySelector(s).getBoundingClientRect().top));
-    assert.ok(tops[0] < tops[1] && tops[1] < tops[2], `${tops}`);
+    // The formula's part, then the converter, then the log: one below the
+    // other, or sideways the converter and the log beside the formula's rows.
+    const [formula, rows, converter, log] = await page.evaluate(() =>
+      ['#Label1', '#Button18', '#Label18', '#Memo1'].map((s) => document.querySelector(s).getBoundingClientRect().toJSON()));
+    if (phone.width < 700) assert.ok(formula.top < converter.top && rows.bottom < converter.top && converter.top < log.top);
+    else assert.ok(rows.right < converter.left && converter.top < rows.top && converter.top < log.top && log.left === converter.left);
     await page.close();
   });
 
