@@ -51,12 +51,13 @@ const columns = {
       'Button15', 'Button16'],
   ],
 };
-// The windows, how each opens and closes, and the first control of its tab order.
+// The windows, how each opens and closes, the first control of its tab
+// order, and what must be in view as it opens besides its title.
 const windows = [
-  ['Form4', '#Button25', '#Form4-Button1', 'Form4-Button1'],
-  ['Form5', '#Rysy1', '#Form5-Button1', 'Form5-Button1'],
-  ['Form2', '#Oprogramu3', '#Form2-Button1', 'Form2-Button1'],
-  ['Form3', '#Npovda2', '#Form3-Button1', 'Form3-Memo1'],
+  ['Form4', '#Button25', '#Form4-Button1', 'Form4-Button1', ['Form4-Modifiktor1', 'Form4-Label1', 'Form4-Label23']],
+  ['Form5', '#Rysy1', '#Form5-Button1', 'Form5-Button1', ['Form5-Label1', 'Form5-CheckBox1']],
+  ['Form2', '#Oprogramu3', '#Form2-Button1', 'Form2-Button1', ['Form2-Label1']],
+  ['Form3', '#Npovda2', '#Form3-Button1', 'Form3-Memo1', ['Form3-Label1', 'Form3-Memo1']],
 ];
 
 let context;
@@ -132,16 +133,21 @@ for (const [name, phone] of phones) {
     await page.tap('#Oprogramu1');
     await page.tap('#Button6');
     assert.equal(await text(page, 'Form1', 'Label15'), '4');
-    for (const [form, opener, closer, first] of windows) {
+    for (const [form, opener, closer, first, seen] of windows) {
       await page.tap(opener);
       assert.equal(await openWindow(page), form);
-      const opened = await page.$eval(`#${form}`, (dialog) => {
+      const opened = await page.$eval(`#${form}`, (dialog, ids) => {
         const rect = dialog.getBoundingClientRect();
         const title = dialog.querySelector('.caption').getBoundingClientRect();
+        const hidden = ids.filter((id) => {
+          const box = document.getElementById(id).getBoundingClientRect();
+          return box.top < title.bottom || box.bottom > Math.min(rect.bottom, window.innerHeight);
+        });
         return { left: rect.left, right: rect.right, top: rect.top, bottom: rect.bottom, scrolled: dialog.scrollTop,
           sideways: dialog.scrollWidth - dialog.clientWidth, titleTop: title.top, titleBottom: title.bottom,
-          focus: document.activeElement.id };
-      });
+          focus: document.activeElement.id, hidden };
+      }, seen);
+      assert.deepEqual(opened.hidden, [], `${form} opens with these out of view`);
       assert.equal(opened.focus, first, form);
       assert.equal(opened.scrolled, 0, `${form} opens scrolled`);
       assert.ok(opened.titleTop >= 0 && opened.titleBottom <= phone.height, `${form}'s title is out of view`);
@@ -172,11 +178,13 @@ async function assertTraitsUnderHeadings(page) {
     const order = [...document.querySelectorAll('#Form5 legend, #Form5 input[type=checkbox]')];
     return boxesFound.map((box) => {
       const legend = order.slice(0, order.indexOf(box)).filter((n) => n.tagName === 'LEGEND').pop();
-      const group = box.closest('fieldset').getBoundingClientRect();
+      const fieldset = box.closest('fieldset');
+      const own = { id: box.id, own: box.getAttribute('aria-description'), read: legend?.textContent };
+      if (!legend || !fieldset) return { ...own, group: false, below: false };
+      const group = fieldset.getBoundingClientRect();
       const mark = box.closest('.check').getBoundingClientRect();
       const heading = legend.getBoundingClientRect();
-      return { id: box.id, own: box.getAttribute('aria-description'), read: legend.textContent,
-        group: box.closest('fieldset').querySelector('legend') === legend,
+      return { ...own, group: fieldset.querySelector('legend') === legend,
         below: mark.top >= heading.bottom - 1 && mark.left >= group.left && mark.right <= group.right && mark.bottom <= group.bottom };
     });
   });
