@@ -53,10 +53,10 @@ std::vector<PageWindow> PageWindows()
         PageWindow window{&entry, MenuOf(name), {Whole("window", {0, 0, kEverywhere, kEverywhere})}, {}};
         if (name == "Form1")
             window.Areas = MainAreas();
-        else if (name == "Form4")
+        if (name == "Form4")
             window.Areas = ModifierAreas();
         // The help text is there to be read: on a phone a box to type in brings up the keyboard.
-        else if (name == "Form3")
+        if (name == "Form3")
             window.ReadOnly = {"Memo1"};
         windows.push_back(std::move(window));
     }

@@ -79,7 +79,8 @@ std::vector<Line> LinesOf(std::vector<const ControlDesign*> controls)
     lines.insert(lines.end(), buttonLines.begin(), buttonLines.end());
     std::ranges::stable_sort(lines, {}, &Line::Top);
     for (Line& line : lines)
-        std::ranges::stable_sort(line.Controls, {}, [](const ControlDesign* c) { return std::pair(c->Place.Left, c->Place.Top); });
+        std::ranges::stable_sort(line.Controls, {},
+                                 [](const ControlDesign* c) { return std::pair(c->Place.Left, c->Place.Top); });
     return lines;
 }
 
@@ -99,7 +100,8 @@ void PlaceBand(const std::vector<const ControlDesign*>& controls, int& row, Area
         return;
     const std::vector<Line> lines = LinesOf(controls);
     const Line& fullest = *std::ranges::max_element(lines, {}, [](const Line& line) { return line.Controls.size(); });
-    const int bandLeft = std::ranges::min(controls, {}, [](const ControlDesign* c) { return c->Place.Left; })->Place.Left;
+    const auto left = [](const ControlDesign* c) { return c->Place.Left; };
+    const int bandLeft = std::ranges::min(controls, {}, left)->Place.Left;
     for (const Line& line : lines) {
         ++row;
         if (AllLabels(line) && line.Controls.front()->Place.Left >= bandLeft + kColumnSpread
@@ -124,7 +126,8 @@ void PlaceBand(const std::vector<const ControlDesign*>& controls, int& row, Area
             }
         }
         // Nothing follows the last one: it spans the rest, and its width ("Přidej") widens no column.
-        const auto last = std::ranges::find_if(order.Phone.rbegin(), order.Phone.rend(), [row](const GridPlace& p) { return p.Row == row; });
+        const auto last = std::ranges::find_if(order.Phone.rbegin(), order.Phone.rend(),
+                                               [row](const GridPlace& place) { return place.Row == row; });
         last->Across = true;
         order.Columns = std::max(order.Columns, column - 1);
         if (boxBelow)

@@ -153,10 +153,12 @@ void Writer::Area(const PageArea& area, std::size_t index)
     const AreaOrder order = OrderArea(window_, index);
     const std::vector<HeadedGroup> groups = GroupsOf(*window_.Entry);
     const auto groupOf = [&groups](const ControlDesign* control) {
-        return std::ranges::find_if(groups, [&](const HeadedGroup& g) { return std::ranges::find(g.Members, control) != g.Members.end(); });
+        return std::ranges::find_if(
+            groups, [&](const HeadedGroup& g) { return std::ranges::find(g.Members, control) != g.Members.end(); });
     };
-    out_ += "<div class=\"area" + std::string(order.Phone.empty() ? " groups" : "") + "\" data-area=\"" + Escaped(area.Name)
-            + "\"" + (area.RuleAbove ? " data-rule" : "") + (area.Beside ? " data-beside" : "") + ">\n";
+    out_ += "<div class=\"area" + std::string(order.Phone.empty() ? " groups" : "") + "\" data-area=\""
+            + Escaped(area.Name) + "\"" + (area.RuleAbove ? " data-rule" : "") + (area.Beside ? " data-beside" : "")
+            + ">\n";
     std::vector<const HeadedGroup*> done;
     const HeadedGroup* open = nullptr;
     for (const ControlDesign* control : order.Markup) {

@@ -112,7 +112,8 @@ test('the wheel and a finger scroll the menu to its last items, which can be cho
   await wheel.close();
 
   const phone = await openModifierMenu(context, screens[2][1]);
-  const heights = await phone.$$eval(`${items} [role=menuitem]`, (found) => found.map((n) => n.getBoundingClientRect().height));
+  const heights = await phone.$$eval(`${items} [role=menuitem]`,
+    (found) => found.map((node) => node.getBoundingClientRect().height));
   for (const height of heights) assert.ok(height >= 44, `an item ${height} px high for a finger`);
   const box = await phone.$eval(items, (node) => {
     const rect = node.getBoundingClientRect();

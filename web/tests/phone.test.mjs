@@ -109,7 +109,8 @@ async function assertLines(page, form) {
     }
   }
   for (const column of columns[form])
-    for (const name of column) assert.ok(Math.abs(at[name].left - at[column[0]].left) < 1, `${form} ${name} leaves the column of ${column[0]}`);
+    for (const name of column)
+      assert.ok(Math.abs(at[name].left - at[column[0]].left) < 1, `${form} ${name} leaves the column of ${column[0]}`);
 }
 
 for (const [name, phone] of phones) {
@@ -185,7 +186,8 @@ async function assertTraitsUnderHeadings(page) {
       const mark = box.closest('.check').getBoundingClientRect();
       const heading = legend.getBoundingClientRect();
       return { ...own, group: fieldset.querySelector('legend') === legend,
-        below: mark.top >= heading.bottom - 1 && mark.left >= group.left && mark.right <= group.right && mark.bottom <= group.bottom };
+        below: mark.top >= heading.bottom - 1 && mark.left >= group.left && mark.right <= group.right
+          && mark.bottom <= group.bottom };
     });
   });
   assert.equal(traits.length, 16);
