@@ -16,8 +16,9 @@ export const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`
 export const sel = (form, name) => `#${idOf(form, name)}`;
 
 // Starts the server and the browser once for a test file; `close` ends both.
-export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}) {
-  const { server, url } = await serve(site);
+// `folder` serves another site, `cacheControl` sends that header with every file.
+export async function start({ lang = 'cs-CZ', browser: product = 'chrome', folder = site, cacheControl } = {}) {
+  const { server, url } = await serve(folder, { cacheControl });
   const profile = await mkdtemp(join(tmpdir(), 'runovnik-browser-'));
   const browser = await puppeteer.launch({
     browser: product,
@@ -30,6 +31,7 @@ export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}
   });
   return {
     url,
+    server,
     browser,
     async close() {
       await browser.close();
