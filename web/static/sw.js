@@ -61,7 +61,8 @@ async function page(request) {
   const late = new Promise((resolve) => setTimeout(resolve, PAGE_WAIT_MS));
   try {
     const first = await Promise.race([network, late.then(() => kept)]);
-    if (first) return first;
+    // A host that answers with an error is as good as none.
+    if (first?.ok || (first && !(await kept))) return first;
   } catch {
     // offline: the kept page below
   }
