@@ -110,7 +110,12 @@ function hide(form) {
 function showNextError() {
   const box = document.getElementById('ErrorBox');
   if (box.open || errors.length === 0) return;
-  document.getElementById('ErrorBox-text').textContent = errors.shift();
+  // The quote in an isolate of its own: a direction typed into a cell stays in it.
+  const { text, quote: [start, end] } = errors.shift();
+  const bdi = document.createElement('bdi');
+  bdi.textContent = text.slice(start, end);
+  const shown = end > start ? [text.slice(0, start), bdi, text.slice(end)] : [text];
+  document.getElementById('ErrorBox-text').replaceChildren(...shown);
   openers.push(document.activeElement);
   box.showModal();
   document.getElementById('ErrorBox-OK').focus();
@@ -162,7 +167,7 @@ function apply(answer) {
       throw error;
     }
   }
-  errors.push(...answer.errors);
+  errors.push(...answer.errors.map((text, i) => ({ text, quote: answer.quotes[i] })));
   if (answer.errors.length > 0) showNextError();
   else say(answer.sentence);
 }

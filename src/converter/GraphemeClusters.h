@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace runovnik {
+
+// Extended grapheme clusters of UTF-8 text: what a reader takes for one
+// character, a letter with its marks, a flag, an emoji sequence, CR LF. A
+// byte that is no part of well-formed UTF-8 stands alone.
+
+// Where the cluster that begins at `at` ends.
+[[nodiscard]] std::size_t ClusterEnd(std::string_view text, std::size_t at);
+
+// Where the cluster that ends at `end` begins, no further back than `floor`,
+// which must be a boundary itself.
+[[nodiscard]] std::size_t ClusterStart(std::string_view text, std::size_t end, std::size_t floor);
+
+// The Unicode version of the break classes.
+[[nodiscard]] std::string_view GraphemeDataVersion();
+
+} // namespace runovnik
