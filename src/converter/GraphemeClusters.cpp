@@ -25,11 +25,7 @@ enum class GraphemeClass : std::uint8_t {
     LVT,
 };
 
-struct GraphemeRange {
-    char32_t First;
-    char32_t Last;
-    GraphemeClass Class;
-};
+constexpr unsigned kClassBits = 4;
 
 #include "converter/GraphemeTable.inc"
 
@@ -81,25 +77,23 @@ char32_t PointAt(std::string_view text, std::size_t at, std::size_t length)
     return code;
 }
 
-const GraphemeRange* Find(const GraphemeRange* begin, const GraphemeRange* end, char32_t code)
-{
-    const GraphemeRange* found
-        = std::upper_bound(begin, end, code, [](char32_t c, const GraphemeRange& range) { return c < range.First; });
-    if (found == begin)
-        return nullptr;
-    --found;
-    return code <= found->Last ? found : nullptr;
-}
-
 GraphemeClass ClassOf(char32_t code)
 {
-    const GraphemeRange* found = Find(std::begin(kGraphemeClasses), std::end(kGraphemeClasses), code);
-    return found != nullptr ? found->Class : GraphemeClass::Other;
+    const std::uint32_t key = (static_cast<std::uint32_t>(code) << kClassBits) | ((1U << kClassBits) - 1);
+    const auto* range = std::upper_bound(std::begin(kGraphemeStarts), std::end(kGraphemeStarts), key) - 1;
+    const auto found = static_cast<GraphemeClass>(*range & ((1U << kClassBits) - 1));
+    // The Hangul syllables are one range: every 28th is LV, the rest LVT.
+    constexpr char32_t kFirstSyllable = 0xAC00;
+    constexpr char32_t kTrailingJamo = 28;
+    if (found == GraphemeClass::LV && (code - kFirstSyllable) % kTrailingJamo != 0)
+        return GraphemeClass::LVT;
+    return found;
 }
 
 bool IsPictographic(char32_t code)
 {
-    return Find(std::begin(kExtendedPictographic), std::end(kExtendedPictographic), code) != nullptr;
+    const auto* edge = std::upper_bound(std::begin(kPictographicEdges), std::end(kPictographicEdges), code);
+    return (edge - std::begin(kPictographicEdges)) % 2 == 1;
 }
 
 struct Point {

@@ -31,7 +31,25 @@ async function startSession() {
     throw startFailure('StartFailure-dialog');
   const { default: RunovnikModule } = await import('./runovnik.js');
   const module = await RunovnikModule();
-  return new module.Page();
+  const page = new module.Page();
+  // A fresh renderer's first number format costs some 20 ms: the separator
+  // is asked for when the page is idle or at the first event, whichever
+  // comes first, not on the way to the first answer.
+  let separated = false;
+  const separate = () => {
+    if (separated) return;
+    separated = true;
+    page.setDecimalSeparator(decimalSeparator());
+  };
+  for (const name of ['click', 'type', 'close']) {
+    const call = page[name].bind(page);
+    page[name] = (...args) => {
+      separate();
+      return call(...args);
+    };
+  }
+  (window.requestIdleCallback ?? setTimeout)(separate);
+  return page;
 }
 
 // Says why, in the page's own words; a start that cannot go on also stops
@@ -308,7 +326,6 @@ document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
 document.addEventListener('keydown', onMenuKey);
 
-session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
 // The markup already shows the rules' start; only what was typed before the module came is news to them.
 for (const edit of document.querySelectorAll('#Form1 :is(input[type=text], textarea):not(:disabled)'))
