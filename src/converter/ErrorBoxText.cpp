@@ -14,7 +14,40 @@ std::size_t Weight(std::string_view character)
     return lineBreak ? kQuoteLineBreakWeight : 1;
 }
 
+struct CodeRange {
+    char32_t First;
+    char32_t Last;
+};
+
+// The right-to-left scripts' blocks (Hebrew, Arabic, Syriac, Thaana, N'Ko and
+// their neighbours, their presentation forms, the historic ones above the
+// basic plane) and the controls: ALM, RLM, the embeddings, overrides and isolates.
+constexpr CodeRange kTurningDirection[] = {
+    {0x0590, 0x08FF},   {0x200F, 0x200F},   {0x202A, 0x202E},   {0x2066, 0x2069},
+    {0xFB1D, 0xFDFF},   {0xFE70, 0xFEFF},   {0x10800, 0x10FFF}, {0x1E800, 0x1EFFF},
+};
+
 } // namespace
+
+bool TurnsDirection(std::string_view quote)
+{
+    for (std::size_t at = 0; at < quote.size();) {
+        const auto lead = static_cast<unsigned char>(quote[at]);
+        const std::size_t length = lead >= 0xF0U ? 4 : lead >= 0xE0U ? 3 : lead >= 0xC0U ? 2 : 1;
+        if (length == 1 || at + length > quote.size()) {
+            ++at;
+            continue;
+        }
+        char32_t code = lead & (0x7FU >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            code = (code << 6) | (static_cast<unsigned char>(quote[at + i]) & 0x3FU);
+        for (const CodeRange& range : kTurningDirection)
+            if (code >= range.First && code <= range.Last)
+                return true;
+        at += length;
+    }
+    return false;
+}
 
 std::string ShortenedQuote(std::string_view quote)
 {

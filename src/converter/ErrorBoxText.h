@@ -33,4 +33,10 @@ struct ErrorBoxContent {
 };
 [[nodiscard]] ErrorBoxContent ErrorBoxOf(const CalcError& error);
 
+// Whether a quote could turn the sentence around it: it holds right-to-left
+// letters or a control of the writing direction. A front end that can set
+// the quote apart only by adding characters to the text does so for these
+// alone, so that every other message stays as it is, to the letter.
+[[nodiscard]] bool TurnsDirection(std::string_view quote);
+
 } // namespace runovnik

@@ -81,6 +81,14 @@ TEST(ErrorBoxText, SaysWhereTheShownQuoteLies)
     EXPECT_EQ(unquoted.QuoteSize, 0U);
 }
 
+TEST(ErrorBoxText, TellsAQuoteThatCouldTurnTheSentence)
+{
+    for (const char* turning : {"\u202E12", "12\u05D0", "\u0627", "\u2067x", "\u200F", "\U00010900"})
+        EXPECT_TRUE(TurnsDirection(turning)) << turning;
+    for (const char* plain : {"", "abc", "1,5", "řeřicha", "\u200E", "\U0001F600", "\xD7"})
+        EXPECT_FALSE(TurnsDirection(plain)) << plain;
+}
+
 TEST(ErrorBoxText, ShortensOnlyTheQuotedText)
 {
     // The rest of a message is never cut, however long.
