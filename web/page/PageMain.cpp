@@ -48,7 +48,7 @@ constexpr char kNotices[] = R"(<noscript><div class="notice"><p>Runovník potře
 <template id="StartFailure-module">Runovník se nepodařilo spustit: prohlížeč nenačetl nebo nespustil jeho výpočty. Zkuste to znovu, případně po připojení k síti.</template>
 <template id="StartFailure-webassembly">Runovník se nepodařilo spustit: tento prohlížeč neumí WebAssembly, ve kterém Runovník počítá. Otevřete ho v novějším prohlížeči.</template>
 <template id="StartFailure-dialog">Runovník se nepodařilo spustit: tento prohlížeč neumí otevírat jeho okna (dialogy). Otevřete ho v novějším prohlížeči.</template>
-<template id="StartFailure-window">Okno se nepodařilo otevřít, Runovník proto dál nepočítá. Načtěte stránku znovu.</template>
+<template id="StartFailure-window">Okno se nepodařilo otevřít. Zkuste to znovu, nebo stránku načtěte znovu.</template>
 <div id="UpdateNotice" class="notice" role="status" hidden>
 <p>Je k dispozici nová verze.</p>
 <button type="button" id="UpdateNotice-reload" class="button">Načíst ji</button>
