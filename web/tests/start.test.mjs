@@ -81,6 +81,23 @@ for (const { name, before: prepare, says } of failures) {
   });
 }
 
+test('Firefox too says why without WebAssembly or modal dialogs', async () => {
+  const firefox = await start({ browser: 'firefox' });
+  try {
+    for (const { before: prepare, says } of failures) {
+      const page = await firefox.browser.newPage();
+      await page.evaluateOnNewDocument(prepare);
+      await page.goto(firefox.url, { waitUntil: 'load' });
+      const expected = await page.$eval(`#${says}`, (template) => template.content.textContent);
+      const seen = await outcome(page);
+      assert.deepEqual([seen.ready, seen.message, seen.windowsInert], ['failed', expected, true], says);
+      await page.close();
+    }
+  } finally {
+    await firefox.close();
+  }
+});
+
 test('with JavaScript off the page says it needs it', async () => {
   const browserContext = await context.browser.createBrowserContext();
   const page = await browserContext.newPage();
