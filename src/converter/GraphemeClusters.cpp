@@ -31,6 +31,11 @@ constexpr unsigned kClassBits = 4;
 
 constexpr char32_t kNotACharacter = 0xFFFD;
 
+// Unicode's stream-safe text format (UAX #15) puts no more than 30 marks on
+// one base: a longer run is taken as several clusters, so that a paste of
+// marks alone cannot pass for a single character.
+constexpr std::size_t kMostPointsInCluster = 31;
+
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
 
 std::size_t AnnouncedLength(unsigned char lead)
@@ -109,6 +114,14 @@ Point PointEndingAt(std::string_view text, std::size_t end, std::size_t floor)
     return {start, code, ClassOf(code)};
 }
 
+// U+1F1E6 … U+1F1FF: F0 9F 87 A6 … BF.
+bool IsIndicatorAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    return at + 4 <= text.size() && byte(0) == 0xF0U && byte(1) == 0x9FU && byte(2) == 0x87U && byte(3) >= 0xA6U
+           && byte(3) <= 0xBFU;
+}
+
 bool IsControl(GraphemeClass c)
 {
     return c == GraphemeClass::Control || c == GraphemeClass::CR || c == GraphemeClass::LF;
@@ -148,15 +161,11 @@ bool BreaksAt(std::string_view text, std::size_t at, std::size_t floor)
     }
     if (a == G::RegionalIndicator && b == G::RegionalIndicator) {
         // Flags are pairs: a boundary after an even number of indicators.
+        // Counted by their bytes, all four alike, so that a pasted run of a
+        // million costs a plain scan.
         std::size_t indicators = 1;
-        std::size_t end = before.Start;
-        while (end > floor) {
-            const Point point = PointEndingAt(text, end, floor);
-            if (point.Class != G::RegionalIndicator)
-                break;
+        for (std::size_t end = before.Start; end >= floor + 4 && IsIndicatorAt(text, end - 4); end -= 4)
             ++indicators;
-            end = point.Start;
-        }
         return indicators % 2 == 0;
     }
     return true;
@@ -168,7 +177,8 @@ std::size_t ClusterEnd(std::string_view text, std::size_t at)
 {
     const std::size_t floor = at;
     std::size_t end = at + LengthAt(text, at);
-    while (end < text.size() && !BreaksAt(text, end, floor))
+    for (std::size_t points = 1; points < kMostPointsInCluster && end < text.size() && !BreaksAt(text, end, floor);
+         ++points)
         end += LengthAt(text, end);
     return end;
 }
@@ -176,7 +186,8 @@ std::size_t ClusterEnd(std::string_view text, std::size_t at)
 std::size_t ClusterStart(std::string_view text, std::size_t end, std::size_t floor)
 {
     std::size_t start = PointBefore(text, end, floor);
-    while (start > floor && !BreaksAt(text, start, floor))
+    for (std::size_t points = 1; points < kMostPointsInCluster && start > floor && !BreaksAt(text, start, floor);
+         ++points)
         start = PointBefore(text, start, floor);
     return start;
 }

@@ -7,7 +7,8 @@ namespace runovnik {
 
 // Extended grapheme clusters of UTF-8 text: what a reader takes for one
 // character, a letter with its marks, a flag, an emoji sequence, CR LF. A
-// byte that is no part of well-formed UTF-8 stands alone.
+// byte that is no part of well-formed UTF-8 stands alone, and a cluster
+// ends after 31 code points at most.
 
 // Where the cluster that begins at `at` ends.
 [[nodiscard]] std::size_t ClusterEnd(std::string_view text, std::size_t at);

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Table, QuoteShortening, ::testing::Values(
     QuoteCase{"JoinedEmojiWhole",        Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 70), Around(Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 30), Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 30))},
     QuoteCase{"JamoSyllablesWhole",      Repeated("\u1100\u1161\u11A8", 70), Around(Repeated("\u1100\u1161\u11A8", 30), Repeated("\u1100\u1161\u11A8", 30))},
     QuoteCase{"CarriageReturnLineFeedOneBreak", Repeated("a\r\n", 100), "a\r\na…a\r\n"},
-    QuoteCase{"SixtyFourMarkedLettersWhole", Repeated("e\u0301\u0323", 64), Repeated("e\u0301\u0323", 64)}
+    QuoteCase{"SixtyFourMarkedLettersWhole", Repeated("e\u0301\u0323", 64), Repeated("e\u0301\u0323", 64)},
+    // Marks alone are one character at most 31 at a time: a pasted million is shortened too;
+    // a run of indicators pairs from its start, the odd one out at the end alone.
+    QuoteCase{"MarksAloneShortened",     Repeated("\u0301", 250000), Around(Repeated("\u0301", 30 * 31), Repeated("\u0301", 30 * 31))},
+    QuoteCase{"MillionIndicatorsInPairs", "x" + Repeated("\U0001F1E8", 250001), Around("x" + Repeated("\U0001F1E8", 58), Repeated("\U0001F1E8", 59))}
 ), RowName);
 // clang-format on
 
