@@ -31,11 +31,6 @@ constexpr unsigned kClassBits = 4;
 
 constexpr char32_t kNotACharacter = 0xFFFD;
 
-// Unicode's stream-safe text format (UAX #15) puts no more than 30 marks on
-// one base: a longer run is taken as several clusters, so that a paste of
-// marks alone cannot pass for a single character.
-constexpr std::size_t kMostPointsInCluster = 31;
-
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
 
 std::size_t AnnouncedLength(unsigned char lead)

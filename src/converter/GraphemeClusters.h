@@ -10,6 +10,11 @@ namespace runovnik {
 // byte that is no part of well-formed UTF-8 stands alone, and a cluster
 // ends after 31 code points at most.
 
+// Unicode's stream-safe text format (UAX #15) puts no more than 30 marks on
+// one base: a longer run is taken as several clusters, so that a paste of
+// marks alone cannot pass for a single character.
+inline constexpr std::size_t kMostPointsInCluster = 31;
+
 // Where the cluster that begins at `at` ends.
 [[nodiscard]] std::size_t ClusterEnd(std::string_view text, std::size_t at);
 
