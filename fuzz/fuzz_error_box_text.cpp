@@ -1,6 +1,7 @@
 #include "FuzzOutcome.h"
 
 #include "converter/ErrorBoxText.h"
+#include "converter/GraphemeClusters.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::AsText(data, size);
     const std::string shown = ShortenedQuote(text);
     if (shown != text) {
-        // Thirty characters of at most four bytes at each end, and the mark.
-        if (shown.size() > 2 * kQuoteKeptAtEachEnd * 4 + 3 || !IsCutInItsMiddle(shown, text))
+        // Thirty characters of at most 31 code points of four bytes at each end, and the mark.
+        if (shown.size() > 2 * kQuoteKeptAtEachEnd * kMostPointsInCluster * 4 + 3 || !IsCutInItsMiddle(shown, text))
             fuzz::Fail("not a cut in the middle", shown);
         if (IsUtf8(text) && !IsUtf8(shown))
             fuzz::Fail("cut inside a character", shown);

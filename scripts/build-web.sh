@@ -52,9 +52,6 @@ for font in "${fonts[@]}"; do
   mv "$scratch/$name.woff2" "$out/fonts/"
 done
 
-# The service worker keeps every file; its cache is named after their contents.
-files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
-version=$(cd "$out" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$(printf '%s\n' "./" $files | sed 's/.*/"&"/' | paste -sd, -)
-sed -e "s|%VERSION%|$version|" -e "s|%FILES%|[$list]|" web/static/sw.js >"$out/sw.js"
+# Every file named after its content, and the service worker's list of them.
+node web/fingerprint.mjs "$out"
 echo "The web edition is in $out"

@@ -34,8 +34,9 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
 # hardening-check, and what tells how two builds of the package differ.
 TEST_PACKAGES+=(devscripts diffoscope-minimal)
-# The reference for the converter's logarithm and decimal reading.
-TEST_PACKAGES+=(libmpfr-dev)
+# The reference for the converter's logarithm and decimal reading, and
+# Unicode's table of grapheme cluster boundaries.
+TEST_PACKAGES+=(libmpfr-dev unicode-data)
 # The web edition: the rules compiled to WebAssembly, its fonts made into
 # WOFF2, its icons drawn, and the browsers its tests drive. npm comes with
 # some builds of nodejs and as a package of its own with Debian's.

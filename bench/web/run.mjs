@@ -4,7 +4,7 @@
 // a static host would; printed are the median ratios of the pairs and the
 // bytes of a first visit.
 //
-//   node bench/web/run.mjs SITE [--pairs N]
+//   node bench/web/run.mjs SITE [--pairs N] [--phone]
 //
 // Drawn: the first contentful paint. Ready: drawn, and for the page its
 // controls answering (the module loaded and the first view applied, when the
@@ -25,11 +25,13 @@ const puppeteer = require('puppeteer-core');
 
 const site = process.argv[2];
 if (!site) {
-  console.error('usage: node bench/web/run.mjs SITE [--pairs N]');
+  console.error('usage: node bench/web/run.mjs SITE [--pairs N] [--phone]');
   process.exit(2);
 }
 const pairsAt = process.argv.indexOf('--pairs');
 const pairs = pairsAt > 0 ? Number(process.argv[pairsAt + 1]) : 31;
+// A mid-range phone on a mobile network: four times slower, 150 ms away, 1.6 Mbit/s.
+const phone = process.argv.includes('--phone');
 
 async function filesOf(folder) {
   const files = new Map();
@@ -48,8 +50,8 @@ function floorOf(html) {
     .toString()
     .replace(/<script\b[^>]*><\/script>\n?/g, '')
     .replace(/<link rel="(manifest|modulepreload)"[^>]*>\n?/g, '')
-    .replace(/<link rel="preload" href="runovnik\.wasm"[^>]*>\n?/g, '');
-  if (/<script|runovnik\.(js|wasm)|rel="manifest"/.test(floor)) throw new Error('the floor would still fetch the module');
+    .replace(/<link rel="preload" href="runovnik\.[0-9a-f]+\.wasm"[^>]*>\n?/g, '');
+  if (/<script|runovnik\.[0-9a-f]+\.(js|wasm)|rel="manifest"/.test(floor)) throw new Error('the floor would still fetch the module');
   return gzipSync(floor, { level: 9 });
 }
 
@@ -96,6 +98,10 @@ async function load(path) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 640 });
+  if (phone) {
+    await page.emulateCPUThrottling(4);
+    await page.emulateNetworkConditions({ download: 1.6e6 / 8, upload: 0.75e6 / 8, latency: 150 });
+  }
   await page.evaluateOnNewDocument(watchReady);
   served = new Set();
   const page1 = path === '/';
@@ -156,13 +162,32 @@ for (let n = 0; n < pairs; n += 1) {
   samples.floor.push(result['/floor.html']);
   firstVisit = result['/'].paths;
 }
+// What the first number format costs a fresh renderer, which the page asks
+// for the decimal separator.
+const formats = [];
+for (let n = 0; n < 9; n += 1) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (phone) await page.emulateCPUThrottling(4);
+  await page.goto(`${origin}/floor.html`, { waitUntil: 'load' });
+  formats.push(
+    await page.evaluate(() => {
+      const before = performance.now();
+      new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      return performance.now() - before;
+    }),
+  );
+  await context.close();
+}
 await browser.close();
 server.close();
 
 const bytes = (paths) => paths.reduce((sum, path) => sum + files.get(path).length, 0);
 const ms = (values) => `${median(values).toFixed(1)} ms`;
-console.log(`pairs: ${pairs}`);
-console.log(`drawn: page ${ms(samples.page.map((s) => s.drawn))}, floor ${ms(samples.floor.map((s) => s.drawn))}, median ratio ${median(drawn).toFixed(3)} (goal 1.2)`);
-console.log(`ready: page ${ms(samples.page.map((s) => s.ready))}, floor ${ms(samples.floor.map((s) => s.ready))}, median ratio ${median(ready).toFixed(3)} (goal 1.5)`);
+const goals = phone ? { drawn: 1.2, ready: 2 } : { drawn: 1.1, ready: 1.5 };
+console.log(`pairs: ${pairs}${phone ? ', phone profile (CPU x4, 150 ms, 1.6 Mbit/s)' : ''}`);
+console.log(`drawn: page ${ms(samples.page.map((s) => s.drawn))}, floor ${ms(samples.floor.map((s) => s.drawn))}, median ratio ${median(drawn).toFixed(3)} (goal ${goals.drawn})`);
+console.log(`ready: page ${ms(samples.page.map((s) => s.ready))}, floor ${ms(samples.floor.map((s) => s.ready))}, median ratio ${median(ready).toFixed(3)} (goal ${goals.ready})`);
+console.log(`the first Intl.NumberFormat of a fresh renderer: ${ms(formats)}`);
 console.log(`first visit: ${firstVisit.length} files, ${(bytes(firstVisit) / 1000).toFixed(1)} kB gzip (goal 150 kB); the floor's: ${(bytes(samples.floor.at(-1).paths) / 1000).toFixed(1)} kB`);
 for (const path of firstVisit) console.log(`  ${path} ${(files.get(path).length / 1000).toFixed(1)} kB`);

@@ -135,7 +135,9 @@ bool Session::Run(const std::function<void()>& rule, Outcome& outcome)
         rule();
         return true;
     } catch (const CalcError& error) {
-        outcome.Errors.push_back(ErrorBoxText(error));
+        ErrorBoxContent box = ErrorBoxOf(error);
+        outcome.Errors.push_back(std::move(box.Text));
+        outcome.ErrorQuotes.emplace_back(box.QuoteBegin, box.QuoteSize);
         return false;
     }
 }

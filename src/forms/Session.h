@@ -22,6 +22,8 @@ struct Outcome {
     // shortened; empty: no failure.
     // Each box is titled kProgramTitle and has one "OK".
     std::vector<std::string> Errors;
+    // Where each box's quote of a cell lies in its text: first byte, bytes.
+    std::vector<std::pair<std::size_t, std::size_t>> ErrorQuotes;
     // What a screen reader hears of the result, or after the title of the
     // window the event opened; empty: nothing, also after any failure.
     std::string Sentence;

@@ -5,7 +5,11 @@
 
 namespace runovnik {
 
-ActionRunner::ActionRunner(QObject* parent) : QObject(parent), errorDisplay_(&ShowErrorBox) {}
+ActionRunner::ActionRunner(QObject* parent)
+    : QObject(parent),
+      errorDisplay_([this](const QString& text) { ShowQuotingErrorBox(text, quoteBegin_, quoteSize_); })
+{
+}
 
 void ShowErrorBox(const QString& text)
 {
@@ -17,6 +21,18 @@ void ShowErrorBox(const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
+}
+
+void ShowQuotingErrorBox(const QString& text, qsizetype quoteBegin, qsizetype quoteSize)
+{
+    if (quoteSize <= 0 || quoteBegin + quoteSize > text.size()) {
+        ShowErrorBox(text);
+        return;
+    }
+    constexpr QChar kFirstStrongIsolate(0x2068);
+    constexpr QChar kPopDirectionalIsolate(0x2069);
+    ShowErrorBox(text.left(quoteBegin) + kFirstStrongIsolate + text.mid(quoteBegin, quoteSize) + kPopDirectionalIsolate
+                 + text.mid(quoteBegin + quoteSize));
 }
 
 } // namespace runovnik

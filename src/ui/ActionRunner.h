@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace runovnik {
@@ -32,7 +33,13 @@ public:
         try {
             std::forward<Action>(action)();
         } catch (const CalcError& error) {
-            failure = QString::fromStdString(ErrorBoxText(error));
+            const ErrorBoxContent box = ErrorBoxOf(error);
+            failure = QString::fromStdString(box.Text);
+            const std::string_view quote = std::string_view(box.Text).substr(box.QuoteBegin, box.QuoteSize);
+            const bool isolated = TurnsDirection(quote);
+            // Qt counts in UTF-16 units.
+            quoteBegin_ = isolated ? QString::fromUtf8(box.Text.data(), static_cast<qsizetype>(box.QuoteBegin)).size() : 0;
+            quoteSize_ = isolated ? QString::fromUtf8(quote.data(), static_cast<qsizetype>(quote.size())).size() : 0;
         }
         lastActionFailed_ = !failure.isNull();
         Q_EMIT Changed();
@@ -53,10 +60,18 @@ Q_SIGNALS:
 private:
     ErrorDisplay errorDisplay_;
     bool lastActionFailed_ = false;
+    qsizetype quoteBegin_ = 0;
+    qsizetype quoteSize_ = 0;
 };
 
 // The application's error display: a modal box titled with the application's
 // title, with an error icon and a single OK button.
 void ShowErrorBox(const QString& text);
+
+// The same box with the quote of a cell, `quoteSize` units from `quoteBegin`,
+// in a bidi isolate (FSI … PDI): a writing direction typed into the cell
+// stays in it instead of turning the sentence around. Given a quote only when
+// it could turn it (`TurnsDirection`), so that every other text is shown as it is.
+void ShowQuotingErrorBox(const QString& text, qsizetype quoteBegin, qsizetype quoteSize);
 
 } // namespace runovnik

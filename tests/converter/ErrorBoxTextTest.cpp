@@ -49,7 +49,19 @@ INSTANTIATE_TEST_SUITE_P(Table, QuoteShortening, ::testing::Values(
     QuoteCase{"LineBreaksCostALine",     Repeated("a\n", 100),      "a\na…a\n"},
     QuoteCase{"UnicodeLineSeparators",   Repeated("a\u2028", 100),  "a\u2028a…a\u2028"},
     QuoteCase{"NulCharacterKept",        std::string("1\0" "2", 3), std::string("1\0" "2", 3)},
-    QuoteCase{"StrayBytesOneByOne",      std::string(1000, '\x80'), Around(std::string(30, '\x80'), std::string(30, '\x80'))}
+    QuoteCase{"StrayBytesOneByOne",      std::string(1000, '\x80'), Around(std::string(30, '\x80'), std::string(30, '\x80'))},
+    // Whole characters as a reader sees them: a mark stays with its letter,
+    // a flag, a joined emoji and a Hangul syllable of jamo are one each.
+    QuoteCase{"MarksStayWithTheirLetter", Repeated("e\u0301", 100) + "z", Around(Repeated("e\u0301", 30), Repeated("e\u0301", 29) + "z")},
+    QuoteCase{"FlagsArePairs",           "x" + Repeated("\U0001F1E8\U0001F1FF", 100), Around("x" + Repeated("\U0001F1E8\U0001F1FF", 29), Repeated("\U0001F1E8\U0001F1FF", 30))},
+    QuoteCase{"JoinedEmojiWhole",        Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 70), Around(Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 30), Repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467", 30))},
+    QuoteCase{"JamoSyllablesWhole",      Repeated("\u1100\u1161\u11A8", 70), Around(Repeated("\u1100\u1161\u11A8", 30), Repeated("\u1100\u1161\u11A8", 30))},
+    QuoteCase{"CarriageReturnLineFeedOneBreak", Repeated("a\r\n", 100), "a\r\na…a\r\n"},
+    QuoteCase{"SixtyFourMarkedLettersWhole", Repeated("e\u0301\u0323", 64), Repeated("e\u0301\u0323", 64)},
+    // Marks alone are one character at most 31 at a time: a pasted million is shortened too;
+    // a run of indicators pairs from its start, the odd one out at the end alone.
+    QuoteCase{"MarksAloneShortened",     Repeated("\u0301", 250000), Around(Repeated("\u0301", 30 * 31), Repeated("\u0301", 30 * 31))},
+    QuoteCase{"MillionIndicatorsInPairs", "x" + Repeated("\U0001F1E8", 250001), Around("x" + Repeated("\U0001F1E8", 58), Repeated("\U0001F1E8", 59))}
 ), RowName);
 // clang-format on
 
@@ -60,6 +72,25 @@ TEST(ErrorBoxText, KeepsTheWordingAndTheFullStop)
     EXPECT_EQ(ErrorBoxText(NotAnInteger(kMillionLetters)), "'" + shown + "' is not a valid integer value.");
     EXPECT_EQ(ErrorBoxText(NotAnInteger("12a")), "'12a' is not a valid integer value.");
     EXPECT_EQ(ErrorBoxText(FloatOverflow()), "Floating point overflow.");
+}
+
+TEST(ErrorBoxText, SaysWhereTheShownQuoteLies)
+{
+    const ErrorBoxContent shortened = ErrorBoxOf(NotAnInteger(kMillionLetters));
+    EXPECT_EQ(shortened.Text, ErrorBoxText(NotAnInteger(kMillionLetters)));
+    EXPECT_EQ(shortened.Text.substr(shortened.QuoteBegin, shortened.QuoteSize), ShortenedQuote(kMillionLetters));
+    const ErrorBoxContent override = ErrorBoxOf(NotAnInteger("\u202E12"));
+    EXPECT_EQ(override.Text.substr(override.QuoteBegin, override.QuoteSize), "\u202E12");
+    const ErrorBoxContent unquoted = ErrorBoxOf(FloatOverflow());
+    EXPECT_EQ(unquoted.QuoteSize, 0U);
+}
+
+TEST(ErrorBoxText, TellsAQuoteThatCouldTurnTheSentence)
+{
+    for (const char* turning : {"\u202E12", "12\u05D0", "\u0627", "\u2067x", "\u200F", "\U00010900"})
+        EXPECT_TRUE(TurnsDirection(turning)) << turning;
+    for (const char* plain : {"", "abc", "1,5", "řeřicha", "\u200E", "\U0001F600", "\xD7"})
+        EXPECT_FALSE(TurnsDirection(plain)) << plain;
 }
 
 TEST(ErrorBoxText, ShortensOnlyTheQuotedText)

@@ -225,6 +225,25 @@ TEST(ErrorBox, ShowsMarkupAsPlainText)
     QCoreApplication::processEvents();
 }
 
+TEST(ErrorBox, IsolatesTheQuoteFromTheSentence)
+{
+    // An override typed into a cell must not turn the rest of the sentence round.
+    ActionRunner runner;
+    runner.Run([] { throw NotAnInteger("\u202E12"); });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("'\u2068\u202E12\u2069' is not a valid integer value."));
+    box->close();
+    QCoreApplication::processEvents();
+
+    runner.Run([] { throw FloatOverflow(); });
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("Floating point overflow."));
+    box->close();
+    QCoreApplication::processEvents();
+}
+
 TEST(ErrorBox, TitledWithAnErrorIconAndOneOkButton)
 {
     ShowErrorBox(QStringLiteral("Floating point overflow."));

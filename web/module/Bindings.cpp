@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,12 +14,69 @@ namespace {
 
 using emscripten::val;
 
+// A cell's text as the page holds it, UTF-16, into the rules' UTF-8. A
+// surrogate without its partner becomes U+FFFD on its own: taken as half of
+// a pair it would swallow the character after it.
+std::string Utf8Of(const std::u16string& text, bool& replaced)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        const bool high = code >= 0xD800 && code <= 0xDBFF;
+        const bool low = code >= 0xDC00 && code <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (high || low) {
+            code = 0xFFFD;
+            replaced = true;
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+// How long well-formed UTF-8 is in JavaScript's UTF-16 units.
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (const char byte : text) {
+        const auto lead = static_cast<unsigned char>(byte);
+        if ((lead & 0xC0U) != 0x80U)
+            units += (lead & 0xF8U) == 0xF0U ? 2 : 1;
+    }
+    return units;
+}
+
 class Page {
 public:
     val Click(const std::string& window, const std::string& control) { return Answer(session_.Click(window, control)); }
-    val Type(const std::string& window, const std::string& control, const std::string& text)
+    val Type(const std::string& window, const std::string& control, const std::u16string& text)
     {
-        return Answer(session_.Type(window, control, text));
+        bool replaced = false;
+        const std::string typed = Utf8Of(text, replaced);
+        const runovnik::Outcome outcome = session_.Type(window, control, typed);
+        // The cell now holds another text than the page's: it is news to the page.
+        if (replaced)
+            for (auto& [key, value] : shown_)
+                if (key == window + "." + control)
+                    key.clear();
+        return Answer(outcome);
     }
     val Close(const std::string& window) { return Answer(session_.Close(window)); }
     // Everything, as at the page's first look.
@@ -45,11 +103,22 @@ private:
         shown_ = std::move(now);
 
         val errors = val::array();
-        for (const std::string& error : outcome.Errors)
-            errors.call<void>("push", error);
+        val quotes = val::array();
+        for (std::size_t i = 0; i < outcome.Errors.size(); ++i) {
+            const std::string_view text = outcome.Errors[i];
+            errors.call<void>("push", outcome.Errors[i]);
+            // The quote as [start, end) of the text the page holds.
+            const auto [begin, size] = outcome.ErrorQuotes[i];
+            const std::size_t start = Utf16Length(text.substr(0, begin));
+            val quote = val::array();
+            quote.call<void>("push", start);
+            quote.call<void>("push", start + Utf16Length(text.substr(begin, size)));
+            quotes.call<void>("push", quote);
+        }
         val answer = val::object();
         answer.set("changes", changes);
         answer.set("errors", errors);
+        answer.set("quotes", quotes);
         answer.set("sentence", outcome.Sentence);
         answer.set("opened", outcome.Opened);
         answer.set("closed", outcome.Closed);

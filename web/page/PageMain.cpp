@@ -24,10 +24,10 @@ constexpr char kHead[] = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="%POLICY%">
 <meta name="color-scheme" content="light">
+<meta name="runovnik-build" content="">
 <title>Runovník</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icon.svg" type="image/svg+xml">
-<link rel="preload" href="fonts/sans.woff2" as="font" type="font/woff2" crossorigin>
 <link rel="modulepreload" href="runovnik.js">
 <link rel="preload" href="runovnik.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="style.css">
@@ -35,6 +35,24 @@ constexpr char kHead[] = R"(<!DOCTYPE html>
 <script type="module" src="app.js"></script>
 </head>
 <body>
+)";
+
+// What the page says of its own start and of a new build, before the windows
+// so that it is seen first. A start that fails says why and offers to try
+// again; the reasons wait in templates until the script picks one.
+constexpr char kNotices[] = R"(<noscript><div class="notice"><p>Runovník potřebuje JavaScript. Zapněte ho v prohlížeči a načtěte stránku znovu.</p></div></noscript>
+<div id="StartFailure" class="notice" hidden>
+<p id="StartFailure-text" role="alert"></p>
+<button type="button" id="StartFailure-retry" class="button">Zkusit znovu</button>
+</div>
+<template id="StartFailure-module">Runovník se nepodařilo spustit: prohlížeč nenačetl nebo nespustil jeho výpočty. Zkuste to znovu, případně po připojení k síti.</template>
+<template id="StartFailure-webassembly">Runovník se nepodařilo spustit: tento prohlížeč neumí WebAssembly, ve kterém Runovník počítá. Otevřete ho v novějším prohlížeči.</template>
+<template id="StartFailure-dialog">Runovník se nepodařilo spustit: tento prohlížeč neumí otevírat jeho okna (dialogy). Otevřete ho v novějším prohlížeči.</template>
+<template id="StartFailure-window">Okno se nepodařilo otevřít. Zkuste to znovu, nebo stránku načtěte znovu.</template>
+<div id="UpdateNotice" class="notice" role="status" hidden>
+<p>Je k dispozici nová verze.</p>
+<button type="button" id="UpdateNotice-reload" class="button">Načíst ji</button>
+</div>
 )";
 
 // The application's error display: the message exactly as the rule gave it.
@@ -67,7 +85,7 @@ int main(int argc, char** argv)
     std::string head = kHead;
     head.replace(head.find("%POLICY%"), 8, kSecurityPolicy);
 
-    std::string html = head;
+    std::string html = head + kNotices;
     std::string css;
     const runovnik::Session session;
     runovnik::web::StartState start;

@@ -1,17 +1,91 @@
 // The page's script: it forwards each user event to the rules in the
 // WebAssembly module and shows what they give back. It decides nothing.
-import RunovnikModule from './runovnik.js';
 
 const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`);
 const element = (form, name) => document.getElementById(idOf(form, name));
 const formOf = (node) => node.closest('[data-form]')?.dataset.form;
 const nameOf = (node) => node.closest('[data-name]')?.dataset.name;
 
-const module = await RunovnikModule();
-const session = new module.Page();
+const build = document.querySelector('meta[name="runovnik-build"]')?.content;
+// The worker comes first: a start that fails below is mended by it at the next one.
+registerWorker();
+let session;
+try {
+  session = await startSession();
+} catch (error) {
+  failStart(error?.reason ?? 'StartFailure-module');
+  throw error;
+}
 const openers = [];
 const errors = [];
 let spokenBefore = '';
+
+// A start that cannot go on for a reason the page has words for.
+function startFailure(reason) {
+  return Object.assign(new Error(reason), { reason });
+}
+
+async function startSession() {
+  if (typeof WebAssembly !== 'object') throw startFailure('StartFailure-webassembly');
+  if (typeof HTMLDialogElement !== 'function' || typeof HTMLDialogElement.prototype.showModal !== 'function')
+    throw startFailure('StartFailure-dialog');
+  const { default: RunovnikModule } = await import('./runovnik.js');
+  const module = await RunovnikModule();
+  const page = new module.Page();
+  // A fresh renderer's first number format costs some 20 ms: the separator
+  // is asked for when the page is idle or at the first event, whichever
+  // comes first, not on the way to the first answer.
+  let separated = false;
+  const separate = () => {
+    if (separated) return;
+    separated = true;
+    page.setDecimalSeparator(decimalSeparator());
+  };
+  for (const name of ['click', 'type', 'close']) {
+    const call = page[name].bind(page);
+    page[name] = (...args) => {
+      separate();
+      return call(...args);
+    };
+  }
+  (window.requestIdleCallback ?? setTimeout)(separate);
+  return page;
+}
+
+// Says why, in the page's own words; a start that cannot go on also stops
+// the windows from taking input they would ignore.
+function failStart(reason, { stopped = true } = {}) {
+  if (stopped) {
+    for (const window of document.querySelectorAll('[data-form]')) window.inert = true;
+    document.documentElement.dataset.ready = 'failed';
+  }
+  document.getElementById('StartFailure').hidden = false;
+  document.getElementById('StartFailure-text').textContent = document.getElementById(reason).content.textContent;
+  const retry = document.getElementById('StartFailure-retry');
+  retry.addEventListener('click', () => location.reload());
+  retry.focus();
+}
+
+function registerWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  // Each worker names its build once it takes over; another than this page's is news.
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    if (typeof event.data?.build !== 'string' || event.data.build === build) return;
+    const notice = document.getElementById('UpdateNotice');
+    notice.hidden = false;
+    document.getElementById('UpdateNotice-reload').addEventListener('click', () => location.reload(), { once: true });
+  });
+  navigator.serviceWorker.startMessages();
+  navigator.serviceWorker
+    .register('sw.js')
+    .then((registration) => {
+      // A page left open for days looks for a new build when it is seen again.
+      document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible') registration.update().catch(() => {});
+      });
+    })
+    .catch(() => {});
+}
 
 function decimalSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
@@ -56,7 +130,12 @@ function hide(form) {
 function showNextError() {
   const box = document.getElementById('ErrorBox');
   if (box.open || errors.length === 0) return;
-  document.getElementById('ErrorBox-text').textContent = errors.shift();
+  // The quote in an isolate of its own: a direction typed into a cell stays in it.
+  const { text, quote: [start, end] } = errors.shift();
+  const bdi = document.createElement('bdi');
+  bdi.textContent = text.slice(start, end);
+  const shown = end > start ? [text.slice(0, start), bdi, text.slice(end)] : [text];
+  document.getElementById('ErrorBox-text').replaceChildren(...shown);
   openers.push(document.activeElement);
   box.showModal();
   document.getElementById('ErrorBox-OK').focus();
@@ -98,8 +177,17 @@ function change(key, value) {
 function apply(answer) {
   for (const [key, value] of answer.changes) change(key, value);
   if (answer.closed) hide(answer.closed);
-  if (answer.opened) show(answer.opened);
-  errors.push(...answer.errors);
+  if (answer.opened) {
+    try {
+      show(answer.opened);
+    } catch (error) {
+      // The rules must not go on believing in a window the page could not open.
+      apply(session.close(answer.opened));
+      failStart('StartFailure-window', { stopped: false });
+      throw error;
+    }
+  }
+  errors.push(...answer.errors.map((text, i) => ({ text, quote: answer.quotes[i] })));
   if (answer.errors.length > 0) showNextError();
   else say(answer.sentence);
 }
@@ -258,12 +346,9 @@ window.addEventListener('resize', () => {
   for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) fitMenu(menu);
 });
 
-session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
 // The markup already shows the rules' start; only what was typed before the module came is news to them.
 for (const edit of document.querySelectorAll('#Form1 :is(input[type=text], textarea):not(:disabled)'))
   if (edit.value !== '') apply(session.type('Form1', nameOf(edit), edit.value));
 document.documentElement.dataset.ready = 'true';
 performance.mark('runovnik-ready');
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

@@ -16,9 +16,10 @@ export const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`
 export const sel = (form, name) => `#${idOf(form, name)}`;
 
 // Starts the server and the browser once for a test file; `close` ends both.
-// Headless Chromium hides every scroll bar unless `scrollBars` asks for them.
-export async function start({ lang = 'cs-CZ', browser: product = 'chrome', scrollBars = false } = {}) {
-  const { server, url } = await serve(site);
+// Headless Chromium hides every scroll bar unless `scrollBars` asks for them;
+// `folder` serves another site, `cacheControl` sends that header with every file.
+export async function start({ lang = 'cs-CZ', browser: product = 'chrome', scrollBars = false, folder = site, cacheControl } = {}) {
+  const { server, url } = await serve(folder, { cacheControl });
   const profile = await mkdtemp(join(tmpdir(), 'runovnik-browser-'));
   const browser = await puppeteer.launch({
     browser: product,
@@ -32,6 +33,7 @@ export async function start({ lang = 'cs-CZ', browser: product = 'chrome', scrol
   });
   return {
     url,
+    server,
     browser,
     async close() {
       await browser.close();

@@ -121,3 +121,55 @@ describe('the error box', () => {
     assert.equal(await text(page, 'Form1', 'Edit12'), '1.12');
   });
 });
+
+describe('text kept as typed', () => {
+  let context;
+  let page;
+  before(async () => {
+    context = await start({ lang: 'cs-CZ' });
+    page = await openPage(context);
+  });
+  after(() => context?.close());
+
+  // Set as a script or a form filler sets it: the value at once, then "input".
+  async function setCell(name, value) {
+    await page.$eval(sel('Form1', name), (edit, value) => {
+      edit.value = value;
+      edit.dispatchEvent(new Event('input', { bubbles: true }));
+    }, value);
+  }
+
+  async function errorBox() {
+    const shown = await page.$eval('#ErrorBox-text', (box) => ({
+      text: box.textContent,
+      isolated: [...box.querySelectorAll('bdi')].map((bdi) => bdi.textContent),
+    }));
+    await click(page, 'Form1', 'ErrorBox-OK');
+    return shown;
+  }
+
+  test('a lone surrogate becomes U+FFFD alone, never merged with the next character', async () => {
+    for (const [typed, kept] of [
+      ['1\uD800a2', '1\uFFFDa2'],
+      ['1\uDC00a2', '1\uFFFDa2'],
+      ['\uD83D\uDE00\uD800', '\uD83D\uDE00\uFFFD'],
+    ]) {
+      await setCell('Edit11', typed);
+      await click(page, 'Form1', 'Button19');
+      assert.equal((await errorBox()).text, `'${kept}' is not a valid integer value.`);
+      assert.equal(await text(page, 'Form1', 'Edit11'), kept);
+    }
+  });
+
+  test('the quote is isolated from the sentence, also shortened, and cut between whole characters', async () => {
+    await setCell('Edit11', '\u202E12a');
+    await click(page, 'Form1', 'Button19');
+    assert.deepEqual(await errorBox(), { text: "'\u202E12a' is not a valid integer value.", isolated: ['\u202E12a'] });
+
+    const marked = `${'e\u0301'.repeat(100)}z`;
+    await setCell('Edit11', marked);
+    await click(page, 'Form1', 'Button19');
+    const quote = `${'e\u0301'.repeat(30)}…${'e\u0301'.repeat(29)}z`;
+    assert.deepEqual(await errorBox(), { text: `'${quote}' is not a valid integer value.`, isolated: [quote] });
+  });
+});

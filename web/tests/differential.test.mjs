@@ -20,7 +20,8 @@ after(() => context?.close());
 
 // Runs in the page: one session of random actions, each followed by the comparison.
 async function runSequence(seed, count) {
-  const { default: RunovnikModule } = await import('./runovnik.js');
+  // The module's loader under the name this build gave it.
+  const { default: RunovnikModule } = await import(document.querySelector('link[rel=modulepreload]').href);
   const reference = new (await RunovnikModule()).Page();
   reference.setDecimalSeparator(new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal').value);
 

@@ -35,8 +35,9 @@ test('every file is kept at the first visit, and a reload offline still converts
     return { caches: names.length, files: (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)) };
   });
   assert.equal(kept.caches, 1);
-  const files = (await siteFiles()).filter((file) => file !== 'sw.js');
-  assert.deepEqual(kept.files.filter((file) => file !== '').sort(), files);
+  // The page is kept as the site's address.
+  const files = (await siteFiles()).map((file) => (file === 'index.html' ? '' : file)).filter((file) => file !== 'sw.js');
+  assert.deepEqual(kept.files.sort(), files.sort());
 
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: 'load' });
