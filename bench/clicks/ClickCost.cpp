@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
         // so that what is counted is a click.
         for (const bool counted : {false, true}) {
             Program program;
-            program.Actions().SetErrorDisplay([](const QString&) {});
+            program.SetErrorDisplay([](const QString&) {});
             program.Form1().show();
             QCoreApplication::processEvents();
             kind.Prepare(program);

@@ -4,7 +4,7 @@
 #include "converter/CalcError.h"
 #include "converter/ErrorBoxText.h"
 #include "support/WindowDriver.h"
-#include "ui/ActionRunner.h"
+#include "ui/ErrorBox.h"
 #include "ui/Program.h"
 #include "ui/Unit1.h"
 
@@ -77,7 +77,7 @@ BENCHMARK(ErrorBoxOfAHugeQuote)->ArgName("words")->DenseRange(0, 1)->Unit(benchm
 void ClickOnAHugeBonus(benchmark::State& state)
 {
     Program program;
-    program.Actions().SetErrorDisplay(&ShowErrorBox);
+    program.SetErrorDisplay(&ShowErrorBox);
     program.Form1().show();
     QCoreApplication::processEvents();
     Driver().Find<QLineEdit>(program.Form1(), QStringLiteral("Edit11"))

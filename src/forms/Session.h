@@ -78,6 +78,8 @@ public:
     [[nodiscard]] const MemoText& Log() const { return memo_; }
 
     [[nodiscard]] const FormulaSheet& Sheet() const { return sheet_; }
+    // For tests of states that no user event reaches.
+    [[nodiscard]] FormulaSheet& Sheet() { return sheet_; }
     [[nodiscard]] const ModifierSheet& Modifiers() const { return modifiers_; }
     [[nodiscard]] const ConverterCells& Converter() const { return converter_; }
 

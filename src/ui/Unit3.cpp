@@ -1,7 +1,7 @@
+// The Help window, Form3.
 #include "ui/Unit3.h"
 
 #include "forms/HelpWindowDesign.h"
-#include "forms/AuthorTexts.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -31,12 +31,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
 
     QWidget* client = MakeClientArea(this, &TForm3::FormPaint);
     const std::vector<QWidget*> controls = MakeControls(client, kHelpControls);
-    auto* memo = ControlNamed<QPlainTextEdit>(controls, kHelpControls, "Memo1");
-    memo->setPlainText(ToQString(HelpText(AuthorOfBuild())));
-    auto* zpet = ControlNamed<QPushButton>(controls, kHelpControls, "Button1");
-    connect(zpet, &QPushButton::clicked, this, &QDialog::accept);
     SetTabOrder(*this, kHelpTabOrder);
-    FocusOnOpening(this, memo);
+    FocusOnOpening(this, ControlNamed<QPlainTextEdit>(controls, kHelpControls, "Memo1"));
 
     move(kHelpWindow.Position.X, kHelpWindow.Position.Y);
     ApplyAccessibleTexts(*this, kHelpAccessibleTexts);

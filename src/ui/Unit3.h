@@ -6,7 +6,8 @@ class QPainter;
 
 namespace runovnik {
 
-// The Help window.
+// The Help window, Form3. It only shows: what its controls do and show is
+// the session's, bound by name.
 class TForm3 : public QDialog {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "ui/ActionRunner.h"
+#include "ui/ErrorBox.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"
 
@@ -312,7 +312,7 @@ TEST_F(EnglishConverter, ALongPasteIsReadWhole)
 
 TEST_F(EnglishConverter, AHugeQuoteFitsTheErrorBoxOnTheScreen)
 {
-    program().Actions().SetErrorDisplay(&ShowErrorBox);
+    program().SetErrorDisplay(&ShowErrorBox);
     QLineEdit* bonus = Find<QLineEdit>(form(), QStringLiteral("Edit11"));
     const QString letters = QStringLiteral("BEGIN") + QString(1'000'000 - 8, u'x') + QStringLiteral("END");
     const QString words = QStringLiteral("ab ").repeated(333'334);

@@ -1,4 +1,4 @@
-#include "ui/ActionRunner.h"
+#include "ui/ErrorBox.h"
 #include "ui/QtTranslation.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"

@@ -1,5 +1,5 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/ActionRunner.h"
+#include "ui/ErrorBox.h"
 #include "ui/Unit1.h"
 #include "ui/WindowFixture.h"
 

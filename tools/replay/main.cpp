@@ -55,7 +55,7 @@ public:
         program_.reset();
         QCoreApplication::processEvents();
         program_ = std::make_unique<Program>();
-        program_->Actions().SetErrorDisplay([this](const QString& text) { errors_ << text; });
+        program_->SetErrorDisplay([this](const QString& text) { errors_ << text; });
         program_->Form2().SetUrlOpener([](const QUrl&) { return true; });
         program_->Form1().show();
         QCoreApplication::processEvents();

@@ -1,16 +1,17 @@
-#include "ui/ActionRunner.h"
+#include "ui/ErrorBox.h"
+
+#include "forms/MainWindowDesign.h"
+#include "ui/Controls.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace runovnik {
 
-ActionRunner::ActionRunner(QObject* parent) : QObject(parent), errorDisplay_(&ShowErrorBox) {}
-
 void ShowErrorBox(const QString& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, kApplicationTitle, text,
-                                QMessageBox::Ok, QApplication::activeWindow());
+    auto* box = new QMessageBox(QMessageBox::Critical, ToQString(kProgramTitle), text, QMessageBox::Ok,
+                                QApplication::activeWindow());
     box->setObjectName(QStringLiteral("ErrorBox"));
     // The message quotes what the user typed, which must not read as markup.
     box->setTextFormat(Qt::PlainText);
