@@ -4,9 +4,9 @@
 #include "converter/CalcError.h"
 #include "converter/ErrorBoxText.h"
 #include "support/WindowDriver.h"
-#include "ui/ErrorBox.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

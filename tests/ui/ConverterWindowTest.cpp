@@ -1,5 +1,5 @@
-#include "ui/ErrorBox.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "forms/AuthorTexts.h"
-#include "ui/Controls.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/widgets/Controls.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>

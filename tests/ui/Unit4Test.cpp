@@ -1,7 +1,7 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/ErrorBox.h"
-#include "ui/Unit1.h"
-#include "ui/Unit4.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit4.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>

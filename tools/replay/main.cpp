@@ -14,12 +14,12 @@
 // exit, so that the other side of the comparison cannot drift silently.
 
 #include "support/WindowDriver.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 #include "ui/WindowSnapshot.h"
 
 #include <QAction>

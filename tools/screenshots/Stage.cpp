@@ -1,6 +1,6 @@
 #include "Stage.h"
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "ui/LinkLabel.h"
+#include "ui/widgets/LinkLabel.h"
 
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 // Every window's widgets, bound to the session's events by their names.
-#include "ui/Binding.h"
+#include "ui/windows/Binding.h"
 
 #include "forms/WindowActions.h"
 #include "forms/Windows.h"
-#include "ui/Controls.h"
-#include "ui/LinkLabel.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QAbstractButton>
 #include <QAction>

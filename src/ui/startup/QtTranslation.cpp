@@ -1,4 +1,4 @@
-#include "ui/QtTranslation.h"
+#include "ui/startup/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
-#include "ui/Monogram.h"
+#include "ui/widgets/Monogram.h"
 
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QLabel>
 

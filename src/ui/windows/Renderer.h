@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/ShownChanges.h"
-#include "ui/Speech.h"
+#include "ui/widgets/Speech.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ui/Controls.h"
+#include "ui/widgets/Controls.h"
 
-#include "ui/Colours.h"
-#include "ui/Fonts.h"
-#include "ui/Monogram.h"
+#include "ui/widgets/Colours.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Monogram.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "ui/ErrorBox.h"
+#include "ui/startup/ErrorBox.h"
 
 #include "forms/MainWindowDesign.h"
-#include "ui/Controls.h"
+#include "ui/widgets/Controls.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "ui/Speech.h"
+#include "ui/widgets/Speech.h"
 
-#include "ui/Accessibility.h"
+#include "ui/widgets/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
-#include "ui/FontPreparation.h"
-#include "ui/Fonts.h"
-#include "ui/NoDisplay.h"
-#include "ui/Program.h"
-#include "ui/QtTranslation.h"
-#include "ui/Unit1.h"
+#include "ui/startup/FontPreparation.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/startup/NoDisplay.h"
+#include "ui/startup/Program.h"
+#include "ui/startup/QtTranslation.h"
+#include "ui/windows/Unit1.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,12 +1,12 @@
 // The traits window, Form5.
-#include "ui/Unit5.h"
+#include "ui/windows/Unit5.h"
 
 #include "forms/TraitsWindowDesign.h"
 #include "traits/TraitCatalogue.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/Colours.h"
+#include "ui/widgets/Colours.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
-#include "ui/FontPreparation.h"
+#include "ui/startup/FontPreparation.h"
 
 #include <QApplication>
 #include <QFile>

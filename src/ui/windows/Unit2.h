@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LinkLabel.h"
+#include "ui/widgets/LinkLabel.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/FontPreparation.h"
+#include "ui/startup/FontPreparation.h"
 
 #include <QtCore/private/qcoreapplication_p.h>
 

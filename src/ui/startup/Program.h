@@ -1,8 +1,8 @@
 #pragma once
 
 #include "forms/Session.h"
-#include "ui/Binding.h"
-#include "ui/Renderer.h"
+#include "ui/windows/Binding.h"
+#include "ui/windows/Renderer.h"
 
 #include <QPointer>
 

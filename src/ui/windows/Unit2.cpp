@@ -1,11 +1,11 @@
 // The About window, Form2.
-#include "ui/Unit2.h"
+#include "ui/windows/Unit2.h"
 
 #include "forms/AboutWindowDesign.h"
 #include "forms/AuthorTexts.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QPushButton>
 

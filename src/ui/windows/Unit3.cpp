@@ -1,11 +1,11 @@
 // The Help window, Form3.
-#include "ui/Unit3.h"
+#include "ui/windows/Unit3.h"
 
 #include "forms/HelpWindowDesign.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/WindowFrame.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>

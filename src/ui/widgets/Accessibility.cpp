@@ -1,7 +1,7 @@
-#include "ui/Accessibility.h"
+#include "ui/widgets/Accessibility.h"
 
 #include "forms/Spoken.h"
-#include "ui/Controls.h"
+#include "ui/widgets/Controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "ui/Program.h"
+#include "ui/startup/Program.h"
 
 #include "forms/AboutWindowDesign.h"
 #include "forms/HelpWindowDesign.h"
@@ -6,15 +6,15 @@
 #include "forms/ModifierWindowDesign.h"
 #include "forms/TraitsWindowDesign.h"
 #include "forms/Windows.h"
-#include "ui/AfterFirstPaint.h"
-#include "ui/Controls.h"
-#include "ui/Speech.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/WindowIcon.h"
+#include "ui/startup/AfterFirstPaint.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Speech.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
+#include "ui/startup/WindowIcon.h"
 
 #include <QCheckBox>
 #include <QLocale>

@@ -1,13 +1,13 @@
 // The main window, Form1.
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include "forms/MainWindowDesign.h"
 #include "forms/Spoken.h"
 #include "sheet/FormulaCatalogue.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/WindowFrame.h"
 
 #include <QAction>
 #include <QEvent>

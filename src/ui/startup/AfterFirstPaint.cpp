@@ -1,4 +1,4 @@
-#include "ui/AfterFirstPaint.h"
+#include "ui/startup/AfterFirstPaint.h"
 
 #include <QEvent>
 #include <QWidget>

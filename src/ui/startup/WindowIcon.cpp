@@ -1,4 +1,4 @@
-#include "ui/WindowIcon.h"
+#include "ui/startup/WindowIcon.h"
 
 #include <QApplication>
 #include <QIcon>

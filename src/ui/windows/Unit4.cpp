@@ -1,13 +1,13 @@
 // The modifier window, Form4.
-#include "ui/Unit4.h"
+#include "ui/windows/Unit4.h"
 
 #include "forms/ModifierWindowDesign.h"
 #include "forms/Spoken.h"
 #include "modifiers/ModifierCatalogue.h"
-#include "ui/Accessibility.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/Accessibility.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/windows/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/NoDisplay.h"
+#include "ui/startup/NoDisplay.h"
 
 #include <QByteArray>
 #include <QList>

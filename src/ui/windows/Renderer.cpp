@@ -1,12 +1,12 @@
 // Shows the session's decisions on all five windows.
-#include "ui/Renderer.h"
+#include "ui/windows/Renderer.h"
 
 #include "forms/AboutWindowDesign.h"
 #include "forms/Session.h"
 #include "forms/Windows.h"
-#include "ui/Controls.h"
-#include "ui/ErrorBox.h"
-#include "ui/Unit2.h"
+#include "ui/widgets/Controls.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit2.h"
 
 #include <QAbstractButton>
 #include <QAction>
