@@ -25,7 +25,14 @@ struct ShownChange {
     bool On = false;          // all but Facet::Text
     std::string Text;         // Facet::Text
     bool Appended = false;    // Text is what grew at the end of the text shown before
+    // Never changes, and a window built from its design shows it already;
+    // reported only the first time, or after Forget().
+    bool AsBuilt = false;
     std::size_t Slot = 0;     // the same for a control's facet in every call, in the order of the designs
+    // Where an enabled flag's control stands in its window's tab order, as
+    // flags are best applied in it: a focused control that is disabled
+    // hands the focus on to the next one. Those outside it come after.
+    int TabPosition = 0;
 };
 
 // What the windows show that changed since a front end last looked, for it
@@ -35,7 +42,8 @@ class ShownChanges {
 public:
     // Everything at the first call, and at the first after Forget().
     [[nodiscard]] std::vector<ShownChange> Since(const Session& session);
-    void Forget();
+    // All windows; one for a name.
+    void Forget(std::string_view window = {});
 
 private:
     struct Slot {
@@ -45,6 +53,8 @@ private:
         const std::string* LiveText = nullptr; // null: never changes, or the log
         const bool* LiveFlag = nullptr;        // null: never changes
         bool IsLog = false;
+        bool AsBuilt = false;
+        int TabPosition = 0;
         bool On = false;
         std::string Text;
         std::uint64_t Rewrites = 0; // the log's
