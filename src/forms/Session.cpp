@@ -341,8 +341,8 @@ std::vector<std::string> Session::LogLines() const
 std::vector<std::pair<std::string, std::string>> Session::Snapshot() const
 {
     std::vector<std::pair<std::string, std::string>> entries;
-    ShownChanges all; // the changes name their controls in it
-    for (const ShownChange& change : all.Since(*this))
+    ShownChanges all(*this); // the changes name their controls in it
+    for (const ShownChange& change : all.Since())
         entries.emplace_back(KeyOf(change), ValueOf(change));
     return entries;
 }

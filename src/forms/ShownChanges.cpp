@@ -26,10 +26,9 @@ void ShownChanges::Forget(std::string_view window)
     }
 }
 
-void ShownChanges::Resolve(const Session& session)
+void ShownChanges::Resolve()
 {
-    session_ = &session;
-    slots_.clear();
+    const Session& session = session_;
     // A control of the design, or a menu item, which is made enabled.
     const auto add = [&](std::string_view window, std::string_view control, Facet what,
                          const ControlDesign* design = nullptr) {
@@ -94,10 +93,11 @@ void ShownChanges::Resolve(const Session& session)
     }
 }
 
-std::vector<ShownChange> ShownChanges::Since(const Session& session)
+std::vector<ShownChange> ShownChanges::Since()
 {
-    if (session_ != &session)
-        Resolve(session);
+    if (slots_.empty())
+        Resolve();
+    const Session& session = session_;
     std::vector<ShownChange> changes;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];

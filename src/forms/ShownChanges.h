@@ -40,8 +40,10 @@ struct ShownChange {
 // and reported by what grew at its end, not copied whole at each event.
 class ShownChanges {
 public:
+    explicit ShownChanges(const Session& session) : session_(session) {}
+
     // Everything at the first call, and at the first after Forget().
-    [[nodiscard]] std::vector<ShownChange> Since(const Session& session);
+    [[nodiscard]] std::vector<ShownChange> Since();
     // All windows; one for a name.
     void Forget(std::string_view window = {});
 
@@ -61,10 +63,10 @@ private:
         std::size_t Size = 0;       // the log's
         bool Reported = false;
     };
-    void Resolve(const Session& session);
+    void Resolve();
 
-    const Session* session_ = nullptr;
-    std::vector<Slot> slots_;
+    const Session& session_;
+    std::vector<Slot> slots_; // resolved at the first call
 };
 
 // "Form1:shown", "Form1.Label15", "Form1.Button6:enabled", "Form4.CheckBox1:checked".

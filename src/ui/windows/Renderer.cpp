@@ -70,7 +70,8 @@ void ShowTextIn(QObject* control, const ShownChange& change)
 } // namespace
 
 Renderer::Renderer(const Session& session, WindowOf windows, std::unique_ptr<Speech> speech)
-    : session_(session), windows_(std::move(windows)), speech_(std::move(speech)), errorDisplay_(&ShowErrorBox)
+    : session_(session), windows_(std::move(windows)), speech_(std::move(speech)), errorDisplay_(&ShowErrorBox),
+      changes_(session)
 {
 }
 
@@ -130,7 +131,7 @@ void Renderer::ShowChanged()
 {
     const bool outer = !rendering_;
     rendering_ = true;
-    std::vector<ShownChange> changes = changes_.Since(session_);
+    std::vector<ShownChange> changes = changes_.Since();
     // The flags go in each window's tab order.
     std::vector<const ShownChange*> flags;
     for (const ShownChange& change : changes) {
