@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/ConverterCells.h"
+#include "forms/ControlRef.h"
 #include "forms/MemoText.h"
 #include "forms/WindowActions.h"
 #include "modifiers/ModifierSheet.h"
@@ -70,11 +71,24 @@ public:
     // "Form1.Button6:enabled" and "Form4.CheckBox1:checked" ("on" or "off").
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> Snapshot() const;
 
+    // Where the rules keep what a control shows, for a front end to read at
+    // every event without looking the name up again; null: the text or flag
+    // never changes (Text, Enabled and Ticked give it), or the name is not there.
+    // The log memo is Log().
+    [[nodiscard]] const std::string* LiveText(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const bool* LiveEnabled(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const bool* LiveTicked(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const MemoText& Log() const { return memo_; }
+
     [[nodiscard]] const FormulaSheet& Sheet() const { return sheet_; }
+    // For tests of states that no user event reaches.
+    [[nodiscard]] FormulaSheet& Sheet() { return sheet_; }
     [[nodiscard]] const ModifierSheet& Modifiers() const { return modifiers_; }
     [[nodiscard]] const ConverterCells& Converter() const { return converter_; }
 
 private:
+    [[nodiscard]] const bool* LiveEnabled(const ControlRef& ref) const;
+    [[nodiscard]] bool Enabled(const ControlRef& control) const;
     void Open(std::string_view window, Outcome& outcome);
     void CloseOpenWindow(Outcome& outcome);
     // Runs one rule to its end or its first failure, whose message it adds to the outcome.

@@ -1,5 +1,5 @@
-#include "ui/ActionRunner.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -312,9 +312,33 @@ TEST_F(EnglishConverter, ALongPasteIsReadWhole)
     EXPECT_LT(clock.elapsed(), 10'000) << "milliseconds for two long pastes and conversions";
 }
 
+TEST_F(EnglishConverter, TheErrorBoxIsolatesAQuoteThatTurnsTheSentence)
+{
+    // An override typed into a cell must not turn the rest of the sentence round;
+    // a quote that cannot turn it is shown as it is.
+    program().SetErrorDisplay({});
+    const struct {
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("\u202E12"), QStringLiteral("'\u2068\u202E12\u2069' is not a valid integer value.")},
+        {QStringLiteral("1x"), QStringLiteral("'1x' is not a valid integer value.")},
+    };
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        Type("Edit11", typed);
+        Click("Button19");
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), shown);
+        box->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(EnglishConverter, AHugeQuoteFitsTheErrorBoxOnTheScreen)
 {
-    program().Actions().SetErrorDisplay(&ShowErrorBox);
+    program().SetErrorDisplay(&ShowErrorBox);
     QLineEdit* bonus = Find<QLineEdit>(form(), QStringLiteral("Edit11"));
     const QString letters = QStringLiteral("BEGIN") + QString(1'000'000 - 8, u'x') + QStringLiteral("END");
     const QString words = QStringLiteral("ab ").repeated(333'334);

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "ui/Speech.h"
+#include "ui/widgets/Speech.h"
 
 #include <gtest/gtest.h>
 

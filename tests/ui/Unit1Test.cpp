@@ -1,6 +1,6 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/ActionRunner.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
@@ -221,25 +221,6 @@ TEST(ErrorBox, ShowsMarkupAsPlainText)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), message);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    box->close();
-    QCoreApplication::processEvents();
-}
-
-TEST(ErrorBox, IsolatesTheQuoteFromTheSentence)
-{
-    // An override typed into a cell must not turn the rest of the sentence round.
-    ActionRunner runner;
-    runner.Run([] { throw NotAnInteger("\u202E12"); });
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("'\u2068\u202E12\u2069' is not a valid integer value."));
-    box->close();
-    QCoreApplication::processEvents();
-
-    runner.Run([] { throw FloatOverflow(); });
-    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(), QStringLiteral("Floating point overflow."));
     box->close();
     QCoreApplication::processEvents();
 }

@@ -1,13 +1,13 @@
 // The page's way into the rules: the program's session, events in by the
 // controls' names, and back what the page is to change, as plain JavaScript.
 #include "forms/Session.h"
+#include "forms/ShownChanges.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -73,16 +73,14 @@ public:
         const runovnik::Outcome outcome = session_.Type(window, control, typed);
         // The cell now holds another text than the page's: it is news to the page.
         if (replaced)
-            for (auto& [key, value] : shown_)
-                if (key == window + "." + control)
-                    key.clear();
+            shown_.Forget(window, control);
         return Answer(outcome);
     }
     val Close(const std::string& window) { return Answer(session_.Close(window)); }
     // Everything, as at the page's first look.
     val View()
     {
-        shown_.clear();
+        shown_.Forget();
         return Answer({});
     }
     void SetDecimalSeparator(const std::string& separator) { session_.SetDecimalSeparator(separator); }
@@ -91,16 +89,14 @@ private:
     // The outcome, and of the snapshot only what changed since the page last saw it.
     val Answer(const runovnik::Outcome& outcome)
     {
-        std::vector<std::pair<std::string, std::string>> now = session_.Snapshot();
         val changes = val::array();
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (i >= shown_.size() || shown_[i] != now[i]) {
-                val change = val::array();
-                change.call<void>("push", now[i].first);
-                change.call<void>("push", now[i].second);
-                changes.call<void>("push", change);
-            }
-        shown_ = std::move(now);
+        for (const runovnik::ShownChange& shown : shown_.Since()) {
+            val change = val::array();
+            change.call<void>("push", runovnik::KeyOf(shown));
+            // The page sets a text whole, the log's too.
+            change.call<void>("push", shown.Appended ? session_.Text(shown.Window, shown.Control) : runovnik::ValueOf(shown));
+            changes.call<void>("push", change);
+        }
 
         val errors = val::array();
         val quotes = val::array();
@@ -126,7 +122,7 @@ private:
     }
 
     runovnik::Session session_;
-    std::vector<std::pair<std::string, std::string>> shown_;
+    runovnik::ShownChanges shown_{session_};
 };
 
 } // namespace
