@@ -48,7 +48,7 @@ class Step:
 STEPS = [
     # The request from choosing a formula to "Smaž vše", end to end.
     Step("Bariéra chosen in Formule", "alt Return Return",
-         ["oznámení Bariéra, náročnost 3, sféra 1."]),
+         ["oznámení Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39."]),
     # Orca's review of the window line by line, from the focused box down, then up to the menu bar.
     Step("review: the line below", "KP_Up KP_Page_Up",
          ["Jas: prázdné Snížit jas Zvýšit jas"], never=["Jas: Jas"], prompt=False),
@@ -65,7 +65,7 @@ STEPS = [
          ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1.",
           "Storno, zavřít okno tlačítko."], never=["Bariéra:"], prompt=False),
     Step("Filtr chosen in Modifikátor", "alt Return Down Return",
-         ["oznámení Filtr, náročnost 2, celková náročnost 7, celková sféra 1."],
+         ["oznámení Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 7, celková sféra 1."],
          never=["Vyberte Modifikátor, celková"]),
     Step("Přidej", "Tab space",
          ["oznámení Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1."]),

@@ -117,7 +117,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
 
     Find(main, QStringLiteral("Edit11"))->setFocus();
     Trigger(main, QStringLiteral("Oprogramu1"));
-    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1"});
+    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
     // At the row's start the minus button disables itself and the focus moves on; the result is still said.
@@ -141,7 +141,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(Description(&modifiers), "Vyberte Modifikátor, celková náročnost 3, celková sféra 1")
         << "read after the title as the window opens";
     Trigger(modifiers, QStringLiteral("Filt"));
-    EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, celková náročnost 5, celková sféra 1"});
+    EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 5, celková sféra 1"});
     Press(Find(modifiers, QStringLiteral("Button2")));
     EXPECT_EQ(reader.Take(), Said{"Filtr: Náročnost(2), Kvalita:(0). Náročnost 5, sféra 1"});
     EXPECT_EQ(Description(&modifiers), "") << "read again when the window is active anew, it would be stale";
