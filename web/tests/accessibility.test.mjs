@@ -140,9 +140,13 @@ test('a dialog opens on its first control and gives the focus back when it close
   await page.close();
 });
 
-test('one polite live region speaks the result of each step, conversion and choice', async () => {
+test('one polite live region per window speaks the result of each step, conversion and choice', async () => {
   const page = await openPage(context);
-  assert.deepEqual(await page.$$eval('[aria-live]', (regions) => regions.map((r) => r.getAttribute('aria-live'))), ['polite']);
+  const regions = await page.$$eval('[aria-live=polite]', (found) =>
+    found.map((region) => `${region.closest('dialog')?.id ?? 'page'} ${region.className}`));
+  assert.deepEqual(regions, ['Form2 spoken', 'Form3 spoken', 'Form4 spoken', 'Form5 spoken', 'page spoken']);
+  assert.deepEqual(await page.$$eval('output:not([aria-live=off])', (found) => found.map((o) => o.id)), [],
+    'an output is a live region of its own unless told otherwise');
   await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
   assert.match(await spoken(page), /Bariéra.*3.*1/);
   await click(page, 'Form1', 'Button6');

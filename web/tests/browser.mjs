@@ -89,5 +89,6 @@ export function logLines(page) {
 }
 
 export function spoken(page) {
-  return page.$eval('#Announcer', (region) => region.textContent.replace(/\u00a0$/, ''));
+  // Only the region of the window on top holds a sentence.
+  return page.$$eval('.spoken[aria-live]', (regions) => regions.map((r) => r.textContent.replace(/\u00a0$/, '')).join(''));
 }
