@@ -3,10 +3,10 @@
 // around it. Run under `valgrind --tool=callgrind --collect-atstart=no`;
 // bench/click-cost.sh does that for every kind and prints the table.
 #include "support/WindowDriver.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QApplication>
 #include <valgrind/callgrind.h>
@@ -104,7 +104,7 @@ int main(int argc, char* argv[])
         // so that what is counted is a click.
         for (const bool counted : {false, true}) {
             Program program;
-            program.Actions().SetErrorDisplay([](const QString&) {});
+            program.SetErrorDisplay([](const QString&) {});
             program.Form1().show();
             QCoreApplication::processEvents();
             kind.Prepare(program);

@@ -4,9 +4,9 @@
 #include "converter/CalcError.h"
 #include "converter/ErrorBoxText.h"
 #include "support/WindowDriver.h"
-#include "ui/ActionRunner.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,7 +77,7 @@ BENCHMARK(ErrorBoxOfAHugeQuote)->ArgName("words")->DenseRange(0, 1)->Unit(benchm
 void ClickOnAHugeBonus(benchmark::State& state)
 {
     Program program;
-    program.Actions().SetErrorDisplay(&ShowErrorBox);
+    program.SetErrorDisplay(&ShowErrorBox);
     program.Form1().show();
     QCoreApplication::processEvents();
     Driver().Find<QLineEdit>(program.Form1(), QStringLiteral("Edit11"))

@@ -1,9 +1,9 @@
 // 100,000 log lines appended by "Přidej" through the real windows, timed per
 // thousand: the cost of an append has to stay flat however long the log is.
 #include "support/WindowDriver.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
-#include "ui/Unit4.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit4.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -4,13 +4,18 @@ namespace runovnik {
 
 void MemoText::Clear()
 {
+    if (!text_.empty())
+        ++rewrites_;
     text_.clear();
     lastLineLoggedEmpty_ = false;
 }
 
 void MemoText::Edit(std::string_view text)
 {
-    text_ = text;
+    if (text_ != text) {
+        ++rewrites_;
+        text_ = text;
+    }
     lastLineLoggedEmpty_ = false;
 }
 
@@ -19,6 +24,7 @@ void MemoText::AppendLine(std::string_view line)
     const bool lastLineOpen = (text_.empty() || text_.back() == '\n') && !lastLineLoggedEmpty_;
     bool keepEmptyFirstLine = lastLineLoggedEmpty_;
     if (lastLineOpen && !text_.empty()) {
+        // The open line's break stays where it was, so the text still grows at its end.
         text_.pop_back();
         keepEmptyFirstLine = true;
     }

@@ -2,6 +2,7 @@
 
 #include "sheet/Log.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,16 @@ public:
     // What the user left in the box after editing it.
     void Edit(std::string_view text);
     [[nodiscard]] const std::string& Text() const { return text_; }
+    // How often the text changed other than by growing at its end: while
+    // this stays, a longer text is the shorter one with more appended.
+    [[nodiscard]] std::uint64_t Rewrites() const { return rewrites_; }
 
 private:
     std::string text_;
     // The last line is an empty one that was logged, not the open line after
     // a break the user typed; any edit of the user's ends that.
     bool lastLineLoggedEmpty_ = false;
+    std::uint64_t rewrites_ = 0;
 };
 
 } // namespace runovnik

@@ -5,6 +5,7 @@
 #include "forms/AuthorTexts.h"
 #include "forms/HelpWindowDesign.h"
 #include "forms/MainWindowDesign.h"
+#include "forms/ShownChanges.h"
 #include "forms/ModifierWindowDesign.h"
 #include "forms/Spoken.h"
 #include "forms/TraitsWindowDesign.h"
@@ -17,8 +18,6 @@
 namespace runovnik {
 
 namespace {
-
-std::string_view Flag(bool on) { return on ? "on" : "off"; }
 
 // The row of a step button: its index and whether it is the plus one.
 template <typename Rows>
@@ -220,16 +219,58 @@ Outcome Session::Close(std::string_view window)
     return outcome;
 }
 
+const std::string* Session::LiveText(std::string_view window, std::string_view control) const
+{
+    if (window == kMainWindow.Name)
+        return MainCell(sheet_.Cells(), converter_, control);
+    if (window == kModifierWindow.Name)
+        return ModifierCell(modifiers_.cells, control);
+    return nullptr;
+}
+
+const bool* Session::LiveEnabled(std::string_view window, std::string_view control) const
+{
+    if (window == kMainWindow.Name) {
+        const FormulaCells& cells = sheet_.Cells();
+        if (const auto step = StepOf(kRowControls, control))
+            return &(step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
+        if (control == "Button25")
+            return &cells.ModifyEnabled;
+        if (control == kTraitsItem.Name.View())
+            return &cells.TraitsEnabled;
+    } else if (window == kModifierWindow.Name) {
+        const ModifierCells& cells = modifiers_.cells;
+        if (const auto step = StepOf(kModifierRowControls, control))
+            return &(step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
+        if (const auto box = BoxOf(control, kBarrierBoxes))
+            return &cells.BoxEnabled.at(*box);
+        if (control == "Button2")
+            return &cells.AddEnabled;
+        for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i)
+            if (ModifierCatalogue.at(i).MenuItem == control)
+                return &cells.ModifierEnabled.at(i);
+    }
+    return nullptr;
+}
+
+const bool* Session::LiveTicked(std::string_view window, std::string_view control) const
+{
+    if (window == kModifierWindow.Name)
+        if (const auto box = BoxOf(control, kBarrierBoxes))
+            return &modifiers_.cells.BoxTicked.at(*box);
+    if (window == kTraitsWindow.Name)
+        if (const auto box = BoxOf(control, kTraitCount))
+            return &ticks_.at(*box);
+    return nullptr;
+}
+
 std::string Session::Text(std::string_view window, std::string_view control) const
 {
-    const std::string* cell = nullptr;
-    if (window == kMainWindow.Name) {
-        if (control == "Memo1")
-            return memo_.Text();
-        cell = MainCell(sheet_.Cells(), converter_, control);
-    } else if (window == kModifierWindow.Name) {
-        cell = ModifierCell(modifiers_.cells, control);
-    } else if (window == kAboutWindow.Name) {
+    if (window == kMainWindow.Name && control == "Memo1")
+        return memo_.Text();
+    if (const std::string* cell = LiveText(window, control))
+        return *cell;
+    if (window == kAboutWindow.Name) {
         if (control == "Label4")
             return AuthorLine(AuthorOfBuild());
         if (control == "Label13")
@@ -239,8 +280,6 @@ std::string Session::Text(std::string_view window, std::string_view control) con
     } else if (window == kHelpWindow.Name && control == "Memo1") {
         return HelpText(AuthorOfBuild());
     }
-    if (cell)
-        return *cell;
     const ControlDesign* design = ControlOf(window, control);
     if (!design)
         return {};
@@ -258,26 +297,8 @@ std::string Session::Text(std::string_view window, std::string_view control) con
 
 bool Session::Enabled(std::string_view window, std::string_view control) const
 {
-    if (window == kMainWindow.Name) {
-        const FormulaCells& cells = sheet_.Cells();
-        if (const auto step = StepOf(kRowControls, control))
-            return (step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
-        if (control == "Button25")
-            return cells.ModifyEnabled;
-        if (control == kTraitsItem.Name.View())
-            return cells.TraitsEnabled;
-    } else if (window == kModifierWindow.Name) {
-        const ModifierCells& cells = modifiers_.cells;
-        if (const auto step = StepOf(kModifierRowControls, control))
-            return (step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
-        if (const auto box = BoxOf(control, kBarrierBoxes))
-            return cells.BoxEnabled.at(*box);
-        if (control == "Button2")
-            return cells.AddEnabled;
-        for (std::size_t i = 0; i < ModifierCatalogue.size(); ++i)
-            if (ModifierCatalogue.at(i).MenuItem == control)
-                return cells.ModifierEnabled.at(i);
-    }
+    if (const bool* flag = LiveEnabled(window, control))
+        return *flag;
     if (const ControlDesign* design = ControlOf(window, control))
         return design->Enabled;
     return IsMenuItem(window, control);
@@ -285,13 +306,8 @@ bool Session::Enabled(std::string_view window, std::string_view control) const
 
 bool Session::Ticked(std::string_view window, std::string_view control) const
 {
-    if (window == kModifierWindow.Name)
-        if (const auto box = BoxOf(control, kBarrierBoxes))
-            return modifiers_.cells.BoxTicked.at(*box);
-    if (window == kTraitsWindow.Name)
-        if (const auto box = BoxOf(control, kTraitCount))
-            return ticks_.at(*box);
-    return false;
+    const bool* tick = LiveTicked(window, control);
+    return tick && *tick;
 }
 
 std::vector<std::string> Session::LogLines() const
@@ -313,36 +329,9 @@ std::vector<std::string> Session::LogLines() const
 std::vector<std::pair<std::string, std::string>> Session::Snapshot() const
 {
     std::vector<std::pair<std::string, std::string>> entries;
-    for (const WindowEntry& entry : Windows()) {
-        const std::string_view window = entry.Window->Name;
-        const std::string prefix = std::string(window) + '.';
-        entries.emplace_back(std::string(window) + ":shown", Flag(Shown(window)));
-        for (const ControlDesign& design : entry.Controls) {
-            const std::string key = prefix + std::string(design.Name.View());
-            switch (design.Kind) {
-            case ControlKind::CheckBox:
-                entries.emplace_back(key + ":enabled", Flag(Enabled(window, design.Name.View())));
-                entries.emplace_back(key + ":checked", Flag(Ticked(window, design.Name.View())));
-                break;
-            case ControlKind::Button:
-                entries.emplace_back(key + ":enabled", Flag(Enabled(window, design.Name.View())));
-                break;
-            case ControlKind::Label:
-            case ControlKind::Edit:
-            case ControlKind::Memo:
-            case ControlKind::Link:
-            case ControlKind::Monogram: entries.emplace_back(key, Text(window, design.Name.View())); break;
-            }
-        }
-        if (const std::optional<MenuDesign> menu = MenuOf(window)) {
-            std::vector<MenuItemDesign> items{menu->Submenu};
-            items.insert(items.end(), menu->Items.begin(), menu->Items.end());
-            items.insert(items.end(), menu->Commands.begin(), menu->Commands.end());
-            for (const MenuItemDesign& item : items)
-                entries.emplace_back(prefix + std::string(item.Name.View()) + ":enabled",
-                                     Flag(Enabled(window, item.Name.View())));
-        }
-    }
+    ShownChanges all; // the changes name their controls in it
+    for (const ShownChange& change : all.Since(*this))
+        entries.emplace_back(KeyOf(change), ValueOf(change));
     return entries;
 }
 

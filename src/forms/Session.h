@@ -68,7 +68,18 @@ public:
     // "Form1.Button6:enabled" and "Form4.CheckBox1:checked" ("on" or "off").
     [[nodiscard]] std::vector<std::pair<std::string, std::string>> Snapshot() const;
 
+    // Where the rules keep what a control shows, for a front end to read at
+    // every event without looking the name up again; null: the text or flag
+    // never changes (Text, Enabled and Ticked give it), or the name is not there.
+    // The log memo is Log().
+    [[nodiscard]] const std::string* LiveText(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const bool* LiveEnabled(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const bool* LiveTicked(std::string_view window, std::string_view control) const;
+    [[nodiscard]] const MemoText& Log() const { return memo_; }
+
     [[nodiscard]] const FormulaSheet& Sheet() const { return sheet_; }
+    // For tests of states that no user event reaches.
+    [[nodiscard]] FormulaSheet& Sheet() { return sheet_; }
     [[nodiscard]] const ModifierSheet& Modifiers() const { return modifiers_; }
     [[nodiscard]] const ConverterCells& Converter() const { return converter_; }
 

@@ -175,7 +175,7 @@ execute_process(COMMAND ${DPKG_DEB} --extract ${debug_packages} ${OUTPUT}/debug-
 list(GET debug_expected 0 debug_file)
 execute_process(COMMAND ${READELF} --string-dump=.debug_line_str ${OUTPUT}/debug-tree/${debug_file}
   OUTPUT_VARIABLE names ERROR_QUIET)
-if(NOT names MATCHES "\\]  \\./src/ui/main\\.cpp\n")
+if(NOT names MATCHES "\\]  \\./src/ui/startup/main\\.cpp\n")
   list(APPEND problems "the debug information does not describe the program's main.cpp")
 endif()
 

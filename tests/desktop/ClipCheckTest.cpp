@@ -1,6 +1,6 @@
 #include "ClipCheck.h"
 
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -29,10 +29,17 @@ TEST_P(MemoTextTable, PlacesLinesAsTheDesktopMemoDoes)
 {
     MemoText memo;
     for (const Step& step : GetParam().steps) {
-        if (step.Edit)
+        const std::string before = memo.Text();
+        const std::uint64_t rewrites = memo.Rewrites();
+        if (step.Edit) {
             memo.Edit(step.Text);
-        else
-            memo.AppendLine(step.Text);
+            EXPECT_EQ(memo.Rewrites() != rewrites, memo.Text() != before) << "an edit that changes the text";
+            continue;
+        }
+        memo.AppendLine(step.Text);
+        // A front end shows a logged line by appending what grew, never the whole log again.
+        EXPECT_EQ(memo.Rewrites(), rewrites);
+        EXPECT_EQ(memo.Text().substr(0, before.size()), before);
     }
     EXPECT_EQ(memo.Text(), GetParam().text);
 }

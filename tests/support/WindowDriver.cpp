@@ -1,6 +1,6 @@
 #include "support/WindowDriver.h"
 
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
-#include "ui/ActionRunner.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -312,7 +312,7 @@ TEST_F(EnglishConverter, ALongPasteIsReadWhole)
 
 TEST_F(EnglishConverter, AHugeQuoteFitsTheErrorBoxOnTheScreen)
 {
-    program().Actions().SetErrorDisplay(&ShowErrorBox);
+    program().SetErrorDisplay(&ShowErrorBox);
     QLineEdit* bonus = Find<QLineEdit>(form(), QStringLiteral("Edit11"));
     const QString letters = QStringLiteral("BEGIN") + QString(1'000'000 - 8, u'x') + QStringLiteral("END");
     const QString words = QStringLiteral("ab ").repeated(333'334);

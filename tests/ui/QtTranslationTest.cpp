@@ -1,6 +1,6 @@
-#include "ui/ActionRunner.h"
-#include "ui/QtTranslation.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/startup/QtTranslation.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QAbstractButton>

@@ -6,9 +6,9 @@
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaCatalogue.h"
 #include "ui/RandomSession.h"
-#include "ui/Unit1.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAccessible>
 

@@ -6,11 +6,11 @@
 #include "sheet/FormulaSheet.h"
 #include "sheet/SphereRule.h"
 #include "ui/RandomSession.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 
 #include <QAction>
 #include <QApplication>

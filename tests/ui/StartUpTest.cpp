@@ -1,9 +1,9 @@
 // The windows that start hidden are built after the main window's first
 // paint, and whatever needs one sooner finds it built.
 
-#include "ui/Program.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
 
 #include <QAction>
 #include <QApplication>

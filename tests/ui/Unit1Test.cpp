@@ -1,6 +1,6 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/ActionRunner.h"
-#include "ui/Unit1.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>

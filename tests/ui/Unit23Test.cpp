@@ -1,7 +1,8 @@
-#include "ui/AuthorTexts.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "forms/AuthorTexts.h"
+#include "ui/widgets/Controls.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
@@ -15,6 +16,22 @@
 
 namespace runovnik {
 namespace {
+
+// Who wrote the program, as the windows show it.
+struct ShownAuthor {
+    QString Name;
+    QString Nickname;
+    QString Email;
+    QString Thanked;
+    QString GroupUrl;
+};
+
+ShownAuthor Author()
+{
+    const AuthorDetails& author = AuthorOfBuild();
+    return {ToQString(author.Name), ToQString(author.Nickname), ToQString(author.Email), ToQString(author.Thanked),
+            ToQString(author.GroupUrl)};
+}
 
 class InfoWindowTest : public WindowFixture {
 protected:
@@ -72,7 +89,7 @@ TEST_F(InfoWindowTest, AboutWindowTextsAndLook)
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "not resizable";
     EXPECT_EQ(about.pos(), QPoint(325, 168));
 
-    const AuthorTexts& author = Author();
+    const ShownAuthor author = Author();
     EXPECT_EQ(Text(about, QStringLiteral("Label1")), QStringLiteral("Runovník"));
     EXPECT_EQ(Text(about, QStringLiteral("Label2")), QStringLiteral("v 1.5"));
     EXPECT_EQ(Text(about, QStringLiteral("Label4")),

@@ -1,7 +1,7 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/ActionRunner.h"
-#include "ui/Unit1.h"
-#include "ui/Unit4.h"
+#include "ui/startup/ErrorBox.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit4.h"
 #include "ui/WindowFixture.h"
 
 #include <QApplication>
@@ -378,7 +378,7 @@ TEST_F(ModifierWindowTest, AMessageBoxOverTheWindowDoesNotResetIt)
     OpenUnder(QStringLiteral("Oprogramu1"));
     Trigger(QStringLiteral("Filt"));
     Click(QStringLiteral("Button19"));
-    program().Actions().SetErrorDisplay(&ShowErrorBox);
+    program().SetErrorDisplay(&ShowErrorBox);
     FormulaSheetTesting::Cells(program().Sheet()).Difficulty = "abc";
     Click(QStringLiteral("Button19"));
 

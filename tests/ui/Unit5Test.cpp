@@ -1,6 +1,6 @@
 #include "support/FormulaSheetTesting.h"
-#include "ui/Unit1.h"
-#include "ui/Unit5.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit5.h"
 #include "ui/WindowFixture.h"
 
 #include <QCheckBox>

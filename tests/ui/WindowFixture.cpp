@@ -1,6 +1,6 @@
 #include "ui/WindowFixture.h"
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ namespace runovnik {
 void WindowFixture::SetUp()
 {
     program_ = std::make_unique<Program>();
-    program_->Actions().SetErrorDisplay([this](const QString& text) { errors << text; });
+    program_->SetErrorDisplay([this](const QString& text) { errors << text; });
     program_->Form1().show();
 }
 

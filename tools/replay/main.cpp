@@ -14,12 +14,12 @@
 // exit, so that the other side of the comparison cannot drift silently.
 
 #include "support/WindowDriver.h"
-#include "ui/Program.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/startup/Program.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/Unit4.h"
+#include "ui/windows/Unit5.h"
 #include "ui/WindowSnapshot.h"
 
 #include <QAction>
@@ -55,7 +55,7 @@ public:
         program_.reset();
         QCoreApplication::processEvents();
         program_ = std::make_unique<Program>();
-        program_->Actions().SetErrorDisplay([this](const QString& text) { errors_ << text; });
+        program_->SetErrorDisplay([this](const QString& text) { errors_ << text; });
         program_->Form2().SetUrlOpener([](const QUrl&) { return true; });
         program_->Form1().show();
         QCoreApplication::processEvents();

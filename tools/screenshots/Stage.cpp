@@ -1,6 +1,6 @@
 #include "Stage.h"
 
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@ void Settle()
 Stage::Stage()
     : program_(std::make_unique<Program>()), driver_([this](const QString& problem) { problems << problem; })
 {
-    program_->Actions().SetErrorDisplay([this](const QString& text) { errors << text; });
+    program_->SetErrorDisplay([this](const QString& text) { errors << text; });
     program_->Form1().show();
     // As under a user's hand; the error display parents its box to the active window.
     program_->Form1().activateWindow();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/WindowDriver.h"
-#include "ui/Program.h"
+#include "ui/startup/Program.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "Stage.h"
 
 #include "support/WindowDriver.h"
-#include "ui/ActionRunner.h"
+#include "ui/startup/ErrorBox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The page's way into the rules: the program's session, events in by the
 // controls' names, and back what the page is to change, as plain JavaScript.
 #include "forms/Session.h"
+#include "forms/ShownChanges.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +24,7 @@ public:
     // Everything, as at the page's first look.
     val View()
     {
-        shown_.clear();
+        shown_.Forget();
         return Answer({});
     }
     void SetDecimalSeparator(const std::string& separator) { session_.SetDecimalSeparator(separator); }
@@ -33,16 +33,14 @@ private:
     // The outcome, and of the snapshot only what changed since the page last saw it.
     val Answer(const runovnik::Outcome& outcome)
     {
-        std::vector<std::pair<std::string, std::string>> now = session_.Snapshot();
         val changes = val::array();
-        for (std::size_t i = 0; i < now.size(); ++i)
-            if (i >= shown_.size() || shown_[i] != now[i]) {
-                val change = val::array();
-                change.call<void>("push", now[i].first);
-                change.call<void>("push", now[i].second);
-                changes.call<void>("push", change);
-            }
-        shown_ = std::move(now);
+        for (const runovnik::ShownChange& shown : shown_.Since(session_)) {
+            val change = val::array();
+            change.call<void>("push", runovnik::KeyOf(shown));
+            // The page sets a text whole, the log's too.
+            change.call<void>("push", shown.Appended ? session_.Text(shown.Window, shown.Control) : runovnik::ValueOf(shown));
+            changes.call<void>("push", change);
+        }
 
         val errors = val::array();
         for (const std::string& error : outcome.Errors)
@@ -57,7 +55,7 @@ private:
     }
 
     runovnik::Session session_;
-    std::vector<std::pair<std::string, std::string>> shown_;
+    runovnik::ShownChanges shown_;
 };
 
 } // namespace

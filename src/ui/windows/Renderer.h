@@ -1,0 +1,67 @@
+#pragma once
+
+#include "forms/ShownChanges.h"
+#include "ui/widgets/Speech.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace runovnik {
+
+class Session;
+struct Outcome;
+
+// Shows what the session decided on the windows' widgets, found by their
+// object names as the window tests read them: the changed texts, flags and
+// ticks, the window opened or closed, the sentence for a screen reader, the
+// error boxes and the address to open.
+class Renderer {
+public:
+    using ErrorDisplay = std::function<void(const QString& text)>;
+    // The window of that name; null while it is not built, unless `build`.
+    using WindowOf = std::function<QWidget*(std::string_view window, bool build)>;
+
+    Renderer(const Session& session, WindowOf windows, std::unique_ptr<Speech> speech);
+
+    // What one user event brought.
+    void Show(const Outcome& outcome);
+    // What changed, and nothing else.
+    void ShowChanged();
+    // Everything, for windows built since the last time.
+    void ShowEverything();
+    // A check box ticks itself when clicked; it shows the session's tick instead.
+    void ShowTick(std::string_view window, std::string_view control);
+
+    // While it changes widgets, whose signals are no user's events.
+    [[nodiscard]] bool Rendering() const { return rendering_; }
+
+    // Tests replace the error box with a recorder.
+    void SetErrorDisplay(ErrorDisplay display) { errorDisplay_ = std::move(display); }
+
+private:
+    void Apply(const ShownChange& change);
+    // A window's own control of that name, the window for no name; null while the window is not built.
+    QObject* Named(std::string_view window, std::string_view control);
+    QObject* Control(const ShownChange& change);
+    int TabRank(const ShownChange& change);
+
+    const Session& session_;
+    WindowOf windows_;
+    std::unique_ptr<Speech> speech_;
+    ErrorDisplay errorDisplay_;
+    ShownChanges changes_;
+    std::vector<QObject*> found_;   // by slot; null: not looked up yet
+    std::vector<int> tabRanks_;     // by slot; -1: not looked up yet
+    QHash<QString, QHash<QString, QObject*>> named_; // each window's own controls by name
+    bool rendering_ = false;
+};
+
+} // namespace runovnik
