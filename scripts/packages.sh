@@ -5,8 +5,6 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-d
 BUILD_PACKAGES+=(librsvg2-bin)
 # Qt's own words (context menus, standard buttons) under a Czech locale, read at run time.
 BUILD_PACKAGES+=(qt6-translations-l10n)
-# Qt's private headers: the program has Qt set the locale before its font thread starts.
-BUILD_PACKAGES+=(qt6-base-private-dev)
 # The test suite (scripts/test.sh --quick), here and in the Debian 13 chroot.
 SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # The rules' tests built for arm64 and run under qemu, and for WebAssembly and
