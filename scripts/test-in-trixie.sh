@@ -68,10 +68,17 @@ git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar 
 # The suite's own chroot check makes its fresh Debian 13 from the same cache.
 mkdir -p "$root/var/cache/runovnik-chroot"
 mount --bind "$cache" "$root/var/cache/runovnik-chroot" && mounted+=("$root/var/cache/runovnik-chroot")
+# Its Orca session and the host's take turns (see tests/screenreader/).
+lock=()
+if [[ -n ${RUNOVNIK_SCREEN_READER_LOCK:-} ]]; then
+  touch "$RUNOVNIK_SCREEN_READER_LOCK" "$root/run/screen-reader.lock"
+  mount --bind "$RUNOVNIK_SCREEN_READER_LOCK" "$root/run/screen-reader.lock" && mounted+=("$root/run/screen-reader.lock")
+  lock=(RUNOVNIK_SCREEN_READER_LOCK=/run/screen-reader.lock)
+fi
 
 echo "trixie: the suite (log: $work/suite.log)"
 start=$SECONDS
-in_root "$root" env CI=true RUNOVNIK_CHROOT_CACHE=/var/cache/runovnik-chroot \
+in_root "$root" env CI=true RUNOVNIK_CHROOT_CACHE=/var/cache/runovnik-chroot "${lock[@]}" \
   bash -c 'cd /src && bash scripts/test.sh --quick' >"$work/suite.log" 2>&1 ||
   { echo "trixie: the suite failed:" >&2; tail -n 60 "$work/suite.log" >&2; exit 1; }
 grep -E '^[0-9]+% tests passed' "$work/suite.log" | sed 's/^/trixie: /'
