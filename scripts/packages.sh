@@ -1,5 +1,17 @@
 # The Debian packages each command needs; sourced by the other scripts.
 # shellcheck disable=SC2034
+
+# Where Debian 12 and 13 name a package differently, the names of the
+# release the packages go on.
+DEBIAN_RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-${VERSION_ID:-}}")
+case $DEBIAN_RELEASE in
+  bookworm | 12) CLANG_VERSION=14 ;;
+  trixie | 13) CLANG_VERSION=19 ;;
+  *)
+    echo "Debian 12 (bookworm) and 13 (trixie) are supported, not '$DEBIAN_RELEASE': using Debian 13's package names" >&2
+    CLANG_VERSION=19
+    ;;
+esac
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-dev fonts-wine fonts-liberation2 fonts-blankenburg)
 # Draws the icon's bitmaps from its SVG.
 BUILD_PACKAGES+=(librsvg2-bin)
@@ -11,7 +23,7 @@ SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libb
 # run under node; both build GoogleTest from its sources.
 CROSS_PACKAGES=(cmake make googletest g++-aarch64-linux-gnu qemu-user-static emscripten)
 # Sanitizers, fuzzing and static analysis.
-ANALYSIS_PACKAGES=(clang-14 libclang-rt-14-dev clang-tidy-14 cppcheck)
+ANALYSIS_PACKAGES=("clang-$CLANG_VERSION" "libclang-rt-$CLANG_VERSION-dev" "clang-tidy-$CLANG_VERSION" cppcheck)
 # The start-up benchmark under a private X server, and callgrind's counts.
 SUITE_PACKAGES+=(xvfb libx11-dev libxdamage-dev valgrind)
 # Validate the desktop file and the metainfo, and build the Debian package.

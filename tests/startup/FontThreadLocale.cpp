@@ -3,20 +3,24 @@
 // fontconfig or the C library under it, is logged to the file named by
 // RUNOVNIK_LOCALE_LOG as "own" when the thread works in a locale of its
 // own, as "global" when in the process's one, which the main thread sets
-// meanwhile; every setting of that locale is logged too.
+// meanwhile; every setting of that locale is logged too. Once the main
+// thread has joined the font thread, the program ends.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 thread_local bool onFontThread = false;
+std::atomic<pthread_t> fontThread{};
 
 void Log(const std::string& line)
 {
@@ -49,9 +53,22 @@ extern "C" {
 int FcInit()
 {
     static const auto real = Next<int (*)()>("FcInit");
-    if (syscall(SYS_gettid) != getpid())
+    if (syscall(SYS_gettid) != getpid()) {
         onFontThread = true;
+        fontThread = pthread_self();
+    }
     return real();
+}
+
+int pthread_join(pthread_t thread, void** result)
+{
+    static const auto real = Next<int (*)(pthread_t, void**)>("pthread_join");
+    const int joined = real(thread, result);
+    if (joined == 0 && !onFontThread && pthread_equal(thread, fontThread.load()) != 0) {
+        Log("joined\n");
+        _exit(0);
+    }
+    return joined;
 }
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
