@@ -26,8 +26,15 @@ while IFS= read -r -d '' path; do
     status=1
     continue
   fi
-  # compare exits 1 when pixels differ and 2 when it cannot compare (such as
-  # pictures of different sizes); it writes the count to standard error.
+  # compare would count the pixels of pictures of different sizes too.
+  sizes=$(identify -format '%wx%h\n' "$first/$path" "$second/$path" 2>&1 | sort -u)
+  if [[ $sizes == *$'\n'* ]]; then
+    echo "$path: not comparable, of sizes" $sizes >&2
+    status=1
+    continue
+  fi
+  # compare exits 1 when pixels differ and 2 when it cannot compare; it
+  # writes the count to standard error.
   code=0
   pixels=$(compare -metric AE "$first/$path" "$second/$path" null: 2>&1) || code=$?
   if ((code == 2)); then
