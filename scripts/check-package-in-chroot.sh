@@ -51,6 +51,7 @@ fi
 
 work=$build/chroot-check
 cache=${RUNOVNIK_CHROOT_CACHE:-$work}
+mkdir -p "$work"
 trap chroot_cleanup EXIT
 chroot_base "$release" "$cache/$release"
 

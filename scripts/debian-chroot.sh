@@ -70,10 +70,12 @@ chroot_remove() {
   rm -rf --one-file-system "$root"
 }
 
-# in_root ROOT COMMAND…: COMMAND in ROOT with a clean environment.
+# in_root ROOT COMMAND…: COMMAND in ROOT with a clean environment, in a
+# process namespace of its own: its programs see none of the host's (Orca will
+# not start if it sees another Orca), and none outlives the command.
 in_root() {
   local root=$1
   shift
-  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 \
+  unshare --pid --fork --mount-proc="$root/proc" chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin:/usr/games HOME=/root LANG=C.UTF-8 \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
