@@ -13,8 +13,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 # ThreadSanitizer over start-up, where the font thread works beside the
-# application's own set-up: the program alone, built with clang. Qt is not
-# built for the sanitizer, so what only Qt's own threads do is not judged.
+# application's own set-up: the program alone, built with clang.
 source scripts/packages.sh
 build=build/thread-sanitizer
 flags="-fsanitize=thread -fno-omit-frame-pointer"

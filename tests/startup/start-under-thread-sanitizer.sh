@@ -33,8 +33,12 @@ until [[ -s $work/display ]]; do
 done
 export DISPLAY=:$(head -n 1 "$work/display")
 
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb TSAN_OPTIONS="halt_on_error=1 exitcode=66 ignore_noninstrumented_modules=1" \
-  timeout "$seconds" "$program" >"$work/program.log" 2>&1 &
+# Qt is not built for the sanitizer: what it alone does between its threads
+# is not judged. The sanitizer of clang 14 cannot lay out its memory under the
+# address randomisation of newer kernels, so that is turned off.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_QPA_PLATFORM=xcb \
+  TSAN_OPTIONS="halt_on_error=1 exitcode=66 ignore_noninstrumented_modules=1" \
+  timeout "$seconds" setarch "$(uname -m)" --addr-no-randomize "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
