@@ -15,6 +15,15 @@
 namespace runovnik {
 namespace {
 
+// Benchmark 1.8 and later deprecate keeping a const value; its address kept
+// stands for it, since keeping anything makes every write to memory happen.
+template <typename Value>
+void Keep(const Value& value)
+{
+    const Value* address = &value;
+    benchmark::DoNotOptimize(address);
+}
+
 struct Sheet {
     LineLog log;
     FormulaSheet sheet{log};
@@ -26,7 +35,7 @@ void SelectFormula(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         s.sheet.SelectFormula(FormulaCatalogue[i++ % FormulaCatalogue.size()]);
-        benchmark::DoNotOptimize(s.sheet.Cells());
+        Keep(s.sheet.Cells());
     }
 }
 BENCHMARK(SelectFormula);
@@ -38,7 +47,7 @@ void StepUpAndDown(benchmark::State& state)
     for (auto _ : state) {
         s.sheet.StepUp(1);
         s.sheet.StepDown(1);
-        benchmark::DoNotOptimize(s.sheet.Cells());
+        Keep(s.sheet.Cells());
     }
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -50,7 +59,7 @@ void ClearAll(benchmark::State& state)
     for (auto _ : state) {
         s.sheet.SelectFormula(FormulaCatalogue[0]);
         s.sheet.ClearAll();
-        benchmark::DoNotOptimize(s.sheet.Cells());
+        Keep(s.sheet.Cells());
     }
 }
 BENCHMARK(ClearAll);
@@ -115,7 +124,7 @@ void Pridej(benchmark::State& state)
     for (auto _ : state) {
         FormulaSheetTesting::Cells(m.sheet).Difficulty = start;
         m.modifiers.Add();
-        benchmark::DoNotOptimize(m.sheet.Cells());
+        Keep(m.sheet.Cells());
     }
 }
 BENCHMARK(Pridej);
@@ -131,7 +140,7 @@ void Pouzit(benchmark::State& state)
     for (auto _ : state) {
         FormulaSheetTesting::Cells(sheet).Difficulty = start;
         ApplyTraits(ticks, sheet);
-        benchmark::DoNotOptimize(sheet.Cells());
+        Keep(sheet.Cells());
     }
 }
 BENCHMARK(Pouzit);

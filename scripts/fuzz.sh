@@ -3,9 +3,10 @@
 # for a bounded time (default 30 seconds) from its seed corpus, all at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 seconds=${1:-30}
 build=build/fuzz
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC="clang-$CLANG_VERSION" CXX="clang++-$CLANG_VERSION" cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRUNOVNIK_FUZZ=ON -DRUNOVNIK_UI=OFF -DRUNOVNIK_TESTS=OFF -DRUNOVNIK_WERROR="${RUNOVNIK_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 

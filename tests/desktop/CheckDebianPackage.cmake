@@ -5,7 +5,7 @@
 # recommends, that the tree it installs passes the AppStream check, and that
 # the -dbgsym package holds the debug information of its executable.
 #
-# cmake -DCPACK=... -DCPACK_CONFIG=... -DDPKG_DEB=... -DAPPSTREAMCLI=... -DDPKG_PARSECHANGELOG=...
+# cmake -DCPACK=... -DCPACK_CONFIG=... -DDPKG_DEB=... -DDPKG_QUERY=... -DAPPSTREAMCLI=... -DDPKG_PARSECHANGELOG=...
 #       -DREADELF=... -DAR=... -DCHANGELOG=... -DMANUAL_PAGE=... -DOUTPUT=... -DAPP_ID=...
 #       -DVERSION=... -DMAINTAINER=... -P this
 cmake_minimum_required(VERSION 3.25)
@@ -92,11 +92,15 @@ if(NOT package STREQUAL "runovnik" OR NOT version STREQUAL VERSION)
 endif()
 # Without the fonts the fixed layout cuts captions off, so they are required.
 set(fonts fonts-wine fonts-liberation2 fonts-blankenburg)
-foreach(library IN LISTS fonts ITEMS libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
+foreach(library IN LISTS fonts ITEMS libc6 libstdc\\+\\+6)
   if(NOT depends MATCHES "(^|, )${library}( |,|$)")
     list(APPEND problems "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
+# One package for every release that has its libraries: no exact version.
+if(depends MATCHES "\\(= ")
+  list(APPEND problems "Depends pins an exact version: ${depends}")
+endif()
 if(NOT recommends STREQUAL "qt6-wayland, qt6-translations-l10n")
   list(APPEND problems "Recommends: ${recommends}")
 endif()
@@ -136,6 +140,23 @@ execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${tree}
 if(NOT result EQUAL 0)
   list(APPEND problems "appstreamcli validate-tree:\n${log}")
 endif()
+
+# Each Qt library the executable needs, by the name of the package that holds
+# it here (a release may rename the package, as Debian 13 did).
+execute_process(COMMAND ${READELF} --dynamic ${tree}/usr/games/runovnik OUTPUT_VARIABLE dynamic)
+string(REGEX MATCHALL "\\(NEEDED\\)[^[]*\\[libQt6[A-Za-z]+\\.so[.0-9]*\\]" qt_needed "${dynamic}")
+if(qt_needed STREQUAL "")
+  list(APPEND problems "the executable needs no Qt library:\n${dynamic}")
+endif()
+foreach(entry IN LISTS qt_needed)
+  string(REGEX REPLACE ".*\\[(.*)\\]" "\\1" soname "${entry}")
+  execute_process(COMMAND ${DPKG_QUERY} --search "*/${soname}" OUTPUT_VARIABLE owners RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR NOT owners MATCHES "^([a-z0-9.+-]+)(:[a-z0-9]+)?: ")
+    list(APPEND problems "no package here holds ${soname}: ${owners}")
+  elseif(NOT depends MATCHES "(^|, )${CMAKE_MATCH_1}( |,|$)")
+    list(APPEND problems "Depends lacks ${CMAKE_MATCH_1}, which holds ${soname}: ${depends}")
+  endif()
+endforeach()
 
 # The debug information of exactly the executable, by its build ID, and the
 # program's own documentation.

@@ -48,28 +48,29 @@ program_pid=$!
 pids+=("$program_pid")
 
 # Prints the app id of the first toplevel whose surface was committed with a
-# buffer attached, from the requests the client sent.
+# buffer attached, from the requests the client sent. An object is written
+# interface@id, or from libwayland 1.23 on interface#id.
 shown_toplevel() {
   awk '
-    function id(line, interface,   rest) {
-      rest = substr(line, index(line, interface "@") + length(interface) + 1)
-      match(rest, /^[0-9]+/)
-      return substr(rest, 1, RLENGTH)
+    function id(line, interface) {
+      if (!match(line, interface "[@#][0-9]+"))
+        return ""
+      return substr(line, RSTART + length(interface) + 1, RLENGTH - length(interface) - 1)
     }
     !/ -> / { next }
     /\.get_xdg_surface\(/ { surface_of[id($0, "xdg_surface")] = id($0, "wl_surface"); next }
-    /xdg_surface@[0-9]+\.get_toplevel\(/ {
+    /xdg_surface[@#][0-9]+\.get_toplevel\(/ {
       toplevel_surface[id($0, "xdg_toplevel")] = surface_of[id($0, "xdg_surface")]
       toplevel_of[surface_of[id($0, "xdg_surface")]] = id($0, "xdg_toplevel")
       next
     }
-    /xdg_toplevel@[0-9]+\.set_app_id\("/ {
+    /xdg_toplevel[@#][0-9]+\.set_app_id\("/ {
       value = $0; sub(/.*set_app_id\("/, "", value); sub(/"\).*/, "", value)
       app_id_of[id($0, "xdg_toplevel")] = value
       next
     }
-    /wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached[id($0, "wl_surface")] = 1; next }
-    /wl_surface@[0-9]+\.commit\(\)/ {
+    /wl_surface[@#][0-9]+\.attach\(wl_buffer[@#]/ { attached[id($0, "wl_surface")] = 1; next }
+    /wl_surface[@#][0-9]+\.commit\(\)/ {
       surface = id($0, "wl_surface")
       if (attached[surface] && (surface in toplevel_of)) {
         print "app_id=" app_id_of[toplevel_of[surface]]

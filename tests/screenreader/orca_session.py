@@ -18,8 +18,10 @@ import time
 # "SPEECH OUTPUT: 'text'", then the voice or voices when chosen.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[\{.*\}\])?$")
 
-# The program's part of the delay ends where Orca hears of the notification.
-NOTIFICATION_SHOWN = b"EVENT MANAGER: object:state-changed:showing for [notification |"
+# The program's part of the delay ends where Orca hears of the notification
+# (Orca 43) or of the announcement (Orca 48).
+NOTIFIED = (b"EVENT MANAGER: object:state-changed:showing for [notification |",
+            b"EVENT MANAGER: object:announcement for ")
 
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"
@@ -187,7 +189,7 @@ class Desktop:
             with self._lock:
                 self.last_logged = now
                 for line in lines:
-                    if NOTIFICATION_SHOWN in line:
+                    if any(marker in line for marker in NOTIFIED):
                         self.notifications.append(now)
                     if b"SPEECH OUTPUT" not in line:
                         continue

@@ -69,10 +69,20 @@ expect(WaylandSessionWithoutThePlugin ${without_wayland} "${no_wayland_plugin}" 
 expect(WaylandSessionTypeWithoutThePlugin ${without_wayland} "${no_wayland_plugin}" ENV XDG_SESSION_TYPE=wayland)
 expect(WithoutThePluginNoDisplay ${without_wayland} "${lead} (DISPLAY is not set)")
 
-# Where the start goes on, what was held back meanwhile is told after all.
+# Where the start goes on, what was held back meanwhile is told after all:
+# the program runs until it has told it, ended or a minute has passed.
+find_program(BASH bash REQUIRED)
+set(until_told [=[
+  "$0" 2>"$1" &
+  program=$!
+  until grep -q "Fontconfig error" "$1" || ! kill -0 "$program" 2>/dev/null || ((SECONDS > 60)); do sleep 0.1; done
+  kill "$program" 2>/dev/null
+  wait "$program"
+  cat "$1" >&2
+]=])
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=${WORK}/missing/fonts.conf ${PROGRAM}
-  TIMEOUT 3
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=${WORK}/missing/fonts.conf
+    ${BASH} -c "${until_told}" ${PROGRAM} ${WORK}/started.log
   ERROR_VARIABLE errors)
 if(NOT errors MATCHES "Fontconfig error")
   set(failures "${failures}\nStarted: fontconfig's complaint was not told, it said\n${errors}")

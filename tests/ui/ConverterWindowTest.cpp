@@ -307,7 +307,9 @@ TEST_F(EnglishConverter, ALongPasteIsReadWhole)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.front(),
               QStringLiteral("'%1…%2x' is not a valid integer value.").arg(QString(30, u'0'), QString(29, u'0')));
-    EXPECT_LT(clock.elapsed(), 1000) << "milliseconds for two long pastes and conversions";
+    // A reading that went over the text once per character would take minutes;
+    // the bound leaves room for the sanitizers on a busy machine.
+    EXPECT_LT(clock.elapsed(), 10'000) << "milliseconds for two long pastes and conversions";
 }
 
 TEST_F(EnglishConverter, AHugeQuoteFitsTheErrorBoxOnTheScreen)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include "ui/widgets/Speech.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,11 +16,18 @@
 
 namespace runovnik {
 
-// What a screen reader is given to say: the notifications of the windows as
-// they come into view, in order. Each is one a reader knows as such. Make it
-// once every window has been made.
+// What a screen reader is given to say, in order: the announcements where
+// Qt has them, else the notifications of the windows as they come into view,
+// each one a reader knows as such. Make it once every window has been made.
 class HeardNotifications final : public QObject {
 public:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    explicit HeardNotifications(QWidget& /*mainWindow*/)
+    {
+        ListenToAnnouncements([this](const QString& sentence) { said_.push_back(sentence.toStdString()); });
+    }
+    ~HeardNotifications() override { ListenToAnnouncements({}); }
+#else
     explicit HeardNotifications(QWidget& mainWindow)
     {
         // The other windows are the main window's children.
@@ -28,6 +37,7 @@ public:
             notification->installEventFilter(this);
         }
     }
+#endif
 
     // Everything said since the last call.
     std::vector<std::string> Take() { return std::exchange(said_, {}); }

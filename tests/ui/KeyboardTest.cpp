@@ -24,7 +24,15 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        QApplication::setActiveWindow(&main());
+        Activate(main());
+    }
+
+    // As a window manager does when the user turns to the window.
+    static void Activate(QWidget& window)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }))
+            << window.objectName().toStdString();
     }
 
     static QString Focused()
@@ -46,7 +54,7 @@ protected:
     {
         QWidget* control = Find(window, name);
         ASSERT_NE(control, nullptr);
-        QApplication::setActiveWindow(&window);
+        Activate(window);
         control->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(Focused(), name);
     }
@@ -102,7 +110,7 @@ TEST_P(DialogOpening, FocusesTheFirstControlOfItsOrderEveryTime)
         c.open(main());
         QCoreApplication::processEvents();
         ASSERT_TRUE(window.isVisible());
-        QApplication::setActiveWindow(&window);
+        Activate(window);
         EXPECT_EQ(Focused(), QString::fromLatin1(c.firstControl)) << "opening " << opening;
         // Leave the focus elsewhere; the next opening starts afresh.
         Press(Qt::Key_Tab);
@@ -129,7 +137,7 @@ TEST_F(KeyboardTest, SpaceRightAfterOpeningTheTraitsPressesStorno)
     Trigger(main(), QStringLiteral("Oprogramu1"));
     Trigger(main(), QStringLiteral("Rysy1"));
     TForm5& traits = program().Form5();
-    QApplication::setActiveWindow(&traits);
+    Activate(traits);
     Press(Qt::Key_Space);
     EXPECT_FALSE(traits.isVisible());
     EXPECT_EQ(Text(main(), QStringLiteral("Label15")), QStringLiteral("3"));
@@ -163,7 +171,7 @@ TEST_F(KeyboardTest, ReturnOpensAndClosesTheModifierWindow)
     Press(Qt::Key_Return);
     TForm4& modifiers = program().Form4();
     ASSERT_TRUE(modifiers.isVisible());
-    QApplication::setActiveWindow(&modifiers);
+    Activate(modifiers);
 
     Trigger(modifiers, QStringLiteral("Filt"));
     const QString quality = Text(modifiers, QStringLiteral("Edit4"));
@@ -198,7 +206,7 @@ TEST_F(KeyboardTest, ReturnPressesPouzitAndOk)
 
     Trigger(main(), QStringLiteral("Oprogramu3"));
     TForm2& about = program().Form2();
-    QApplication::setActiveWindow(&about);
+    Activate(about);
     ASSERT_EQ(Focused(), QStringLiteral("Button1"));
     Press(Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());

@@ -1,6 +1,6 @@
 #include "ui/startup/FontPreparation.h"
 
-#include <QtCore/private/qcoreapplication_p.h>
+#include <clocale>
 
 #ifdef RUNOVNIK_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -8,7 +8,6 @@
 
 #include <array>
 #include <filesystem>
-#include <utility>
 
 namespace runovnik {
 
@@ -69,18 +68,25 @@ FontFacts Prepare() { return {}; }
 #endif
 
 // fontconfig reads numbers by the locale, which the application object sets
-// from the environment as it starts, by then beside this thread. Its own
-// setting, made here first, happens once: its later call does nothing.
-template <typename Work>
-std::thread StartAfterTheLocale(Work work)
+// from the environment as it starts, by then beside this thread. In a locale
+// of its own the thread never reads the process's one, whenever that
+// changes; fontconfig reads its files the same in any locale.
+FontFacts PrepareInCLocale()
 {
-    QCoreApplicationPrivate::initLocale();
-    return std::thread(std::move(work));
+    const locale_t own = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    // Without one, Qt does the work later on the main thread.
+    if (own == static_cast<locale_t>(nullptr))
+        return {};
+    const locale_t before = uselocale(own);
+    FontFacts facts = Prepare();
+    uselocale(before);
+    freelocale(own);
+    return facts;
 }
 
 } // namespace
 
-FontPreparation::FontPreparation() : worker_(StartAfterTheLocale([this] { facts_ = Prepare(); })) {}
+FontPreparation::FontPreparation() : worker_([this] { facts_ = PrepareInCLocale(); }) {}
 
 FontPreparation::~FontPreparation() { Wait(); }
 

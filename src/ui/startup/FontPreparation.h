@@ -23,8 +23,8 @@ struct FontFacts {
 
 class FontPreparation {
 public:
-    // Sets the locale from the environment, as the application object would,
-    // then starts the work; call before the application object exists.
+    // Starts the work; call before the application object exists, to give
+    // it its head start.
     FontPreparation();
     ~FontPreparation();
     FontPreparation(const FontPreparation&) = delete;

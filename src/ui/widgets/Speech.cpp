@@ -1,14 +1,57 @@
 #include "ui/widgets/Speech.h"
 
+#include <QAccessible>
+#include <QWidget>
+
+#include <utility>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include "ui/widgets/Accessibility.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
-#include <QWidget>
+#endif
 
 namespace runovnik {
 
 namespace {
+
+std::function<void(const QString&)>& AnnouncementListener()
+{
+    static std::function<void(const QString&)> listener;
+    return listener;
+}
+
+// The dialogs are the main window's children.
+QWidget& MainWindowOf(QWidget& window)
+{
+    QWidget* main = window.window();
+    while (main->parentWidget())
+        main = main->parentWidget()->window();
+    return *main;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+class Announcement final : public Speech {
+public:
+    explicit Announcement(QWidget& window) : mainWindow_(MainWindowOf(window)) {}
+
+    void Say(const QString& sentence) override
+    {
+        if (sentence.isEmpty())
+            return;
+        QAccessibleAnnouncementEvent event(&mainWindow_, sentence);
+        event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+        QAccessible::updateAccessibility(&event);
+        if (const auto& listener = AnnouncementListener())
+            listener(sentence);
+    }
+
+private:
+    QWidget& mainWindow_;
+};
+
+#else
 
 // Takes no room and draws nothing: only its accessible side is ever seen.
 class Notification final : public QWidget {
@@ -29,17 +72,6 @@ QAccessibleInterface* NotificationFace(const QString& /*className*/, QObject* ob
 {
     auto* notification = dynamic_cast<Notification*>(object);
     return notification ? new QAccessibleWidget(notification, QAccessible::Notification) : nullptr;
-}
-
-// A reader says a notification inside a dialog after the dialog's title
-// and text, each time; the main window it says nothing of. So the dialogs,
-// which are the main window's children, speak through the main window.
-QWidget& MainWindowOf(QWidget& window)
-{
-    QWidget* main = window.window();
-    while (main->parentWidget())
-        main = main->parentWidget()->window();
-    return *main;
 }
 
 // Before the first notification exists, so that Qt never makes it a plain widget.
@@ -74,11 +106,22 @@ private:
     Notification* notification_; // owned by the window
 };
 
+#endif
+
 } // namespace
+
+void ListenToAnnouncements(std::function<void(const QString&)> listener)
+{
+    AnnouncementListener() = std::move(listener);
+}
 
 std::unique_ptr<Speech> NotificationSpeech(QWidget& window)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return std::make_unique<Announcement>(window);
+#else
     return std::make_unique<ShownNotification>(window);
+#endif
 }
 
 } // namespace runovnik
