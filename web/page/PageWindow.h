@@ -9,11 +9,20 @@
 
 namespace runovnik::web {
 
-// A part of a window that a narrow screen stacks below the one before it.
+// Controls that a touch screen lays out as one run of lines: those whose top
+// left corner lies in one of its boxes.
+struct PageBand {
+    std::vector<Box> Boxes;
+};
+
+// A part of a window that a touch screen lays out as a grid of its own, below
+// the part before it: its bands one below the other, each design line of a
+// band one row, the controls of a row in columns that line up across it.
 struct PageArea {
     std::string_view Name;
-    Box Region;             // the controls whose top left corner lies in it
+    std::vector<PageBand> Bands;
     bool RuleAbove = false; // a new part of the window, set off from the one before
+    bool Beside = false;    // where there is room, it and the parts after it stand beside those before
 };
 
 // One window as the page draws it: its design, its menus and its parts.
@@ -21,6 +30,7 @@ struct PageWindow {
     const WindowEntry* Entry;
     std::optional<MenuDesign> Menu;
     std::vector<PageArea> Areas;
+    std::vector<std::string_view> ReadOnly; // text boxes the page only shows
 };
 
 [[nodiscard]] std::vector<PageWindow> PageWindows();
@@ -36,5 +46,9 @@ using StartState = std::map<std::string, std::string, std::less<>>;
 // The markup shows the state the rules start in, so the page is whole before its module runs.
 [[nodiscard]] std::string WindowMarkup(const PageWindow& window, const StartState& start, std::string_view link);
 [[nodiscard]] std::string WindowLayout(const PageWindow& window);
+
+// When the windows take the touch layout: a finger to point with, or no room
+// for the main window as designed. style.css says the same.
+inline constexpr char kTouchScreen[] = "(pointer: coarse), (max-width: 699px)";
 
 } // namespace runovnik::web

@@ -44,19 +44,24 @@ std::string WindowLayout(const PageWindow& window)
         if (KeepsWidth(control))
             css += "; width: " + Scaled(box.Width);
         css += "; height: " + Scaled(box.Height) + "; --px: " + std::to_string(control.Font.PixelHeight);
+        if (control.Kind == ControlKind::Edit)
+            css += "; --width: " + std::to_string(box.Width);
+        if (control.Kind == ControlKind::Memo)
+            css += "; --height: " + std::to_string(box.Height);
         if (control.Font.Bold)
             css += "; font-weight: bold";
         css += "; }\n";
     }
-    css += "@media (max-width: 699px) {\n";
+    css += std::string("@media ") + kTouchScreen + " {\n";
     for (std::size_t i = 0; i < window.Areas.size(); ++i) {
         const AreaOrder order = OrderArea(window, i);
-        for (const auto& [control, place] : order.Phone)
-            css += Selector(form, control->Name.View()) + " { order: " + std::to_string(place) + "; }\n";
-        for (std::size_t line = 0; line < order.LineEnds.size(); ++line)
-            css += ":where(#" + std::string(form) + " [data-area=\"" + std::string(window.Areas[i].Name)
-                   + "\"] [data-br=\"" + std::to_string(line) + "\"]) { order: " + std::to_string(order.LineEnds[line])
-                   + "; }\n";
+        if (order.Phone.empty())
+            continue;
+        css += "#" + std::string(form) + " [data-area=\"" + std::string(window.Areas[i].Name)
+               + "\"] { grid-template-columns: repeat(" + std::to_string(order.Columns) + ", auto) 1fr; }\n";
+        for (const GridPlace& place : order.Phone)
+            css += Selector(form, place.Control->Name.View()) + " { grid-area: " + std::to_string(place.Row) + " / "
+                   + std::to_string(place.Column) + (place.Across ? " / auto / -1" : "") + "; }\n";
     }
     css += "}\n";
     return css;

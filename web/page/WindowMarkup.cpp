@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace runovnik::web {
 
@@ -31,7 +32,7 @@ private:
     void Menubar();
     void MenuItem(const MenuItemDesign& item);
     void Area(const PageArea& area, std::size_t index);
-    void Control(const ControlDesign& control);
+    void Control(const ControlDesign& control, std::string_view labelTag = {});
     void Rules();
     [[nodiscard]] std::string Id(std::string_view name) const { return Escaped(ElementId(form_, name)); }
     [[nodiscard]] const AccessibleText* TextOf(std::string_view name) const;
@@ -151,18 +152,48 @@ void Writer::Menubar()
     out_ += "</div>\n";
 }
 
+// A heading's group stands in one piece: its heading first, then its
+// controls, which the tab order must keep together.
 void Writer::Area(const PageArea& area, std::size_t index)
 {
     const AreaOrder order = OrderArea(window_, index);
-    out_ += "<div class=\"area\" data-area=\"" + Escaped(area.Name) + "\"" + (area.RuleAbove ? " data-rule" : "") + ">\n";
-    for (const ControlDesign* control : order.Markup)
+    const std::vector<HeadedGroup> groups = GroupsOf(*window_.Entry);
+    const auto groupOf = [&groups](const ControlDesign* control) {
+        return std::ranges::find_if(
+            groups, [&](const HeadedGroup& g) { return std::ranges::find(g.Members, control) != g.Members.end(); });
+    };
+    out_ += "<div class=\"area" + std::string(order.Phone.empty() ? " groups" : "") + "\" data-area=\""
+            + Escaped(area.Name) + "\"" + (area.RuleAbove ? " data-rule" : "") + (area.Beside ? " data-beside" : "")
+            + ">\n";
+    std::vector<const HeadedGroup*> done;
+    const HeadedGroup* open = nullptr;
+    for (const ControlDesign* control : order.Markup) {
+        if (std::ranges::find(groups, control, &HeadedGroup::Heading) != groups.end())
+            continue;
+        const auto group = groupOf(control);
+        const HeadedGroup* home = group == groups.end() ? nullptr : &*group;
+        if (home != open && open != nullptr) {
+            out_ += "</fieldset>\n";
+            done.push_back(open);
+            open = nullptr;
+        }
+        if (home != nullptr && home != open) {
+            if (std::ranges::find(done, home) != done.end())
+                throw std::logic_error("the tab order splits the group of " + std::string(home->Heading->Name.View()));
+            if (home->RuleAbove)
+                out_ += "<hr class=\"part\">\n";
+            out_ += "<fieldset class=\"group\">";
+            Control(*home->Heading, "legend");
+            open = home;
+        }
         Control(*control);
-    for (std::size_t line = 0; line < order.LineEnds.size(); ++line)
-        out_ += "<span class=\"br\" data-br=\"" + std::to_string(line) + "\"></span>";
-    out_ += "\n</div>\n";
+    }
+    if (open != nullptr)
+        out_ += "</fieldset>\n";
+    out_ += "</div>\n";
 }
 
-void Writer::Control(const ControlDesign& control)
+void Writer::Control(const ControlDesign& control, std::string_view labelTag)
 {
     const std::string_view name = control.Name.View();
     const std::string id = Id(name);
@@ -173,16 +204,17 @@ void Writer::Control(const ControlDesign& control)
     const auto tabOrder = window_.Entry->TabOrder;
     const bool first = !tabOrder.empty() && tabOrder.front() == name && form_ != "Form1";
     const std::string autofocus = first ? " autofocus" : "";
+    const std::string readOnly = std::ranges::find(window_.ReadOnly, name) != window_.ReadOnly.end() ? " readonly" : "";
     const std::string face = control.Font.Face == FontFace::Blackletter ? " blackletter" : "";
     switch (control.Kind) {
     case ControlKind::Label: {
         const AccessibleText* text = TextOf(name);
         const bool value = text != nullptr && text->Name.empty() && !text->Description.empty();
-        const char* tag = value ? "output" : "span";
+        const std::string tag(!labelTag.empty() ? labelTag : value ? "output" : "span");
         // An output is a live region of its own; the window's sentence already says what changed in it.
-        const char* quiet = value ? " aria-live=\"off\"" : "";
-        out_ += std::string("<") + tag + " id=\"" + id + "\" class=\"control label" + face + "\"" + place + accessible
-                + quiet + ">" + caption + "</" + tag + ">\n";
+        const char* quiet = tag == "output" ? " aria-live=\"off\"" : "";
+        out_ += "<" + tag + " id=\"" + id + "\" class=\"control label" + face + "\"" + place + accessible + quiet
+                + ">" + caption + "</" + tag + ">\n";
         break;
     }
     case ControlKind::Edit:
@@ -199,7 +231,7 @@ void Writer::Control(const ControlDesign& control)
                 + disabled + autofocus + "><label for=\"" + id + "\">" + caption + "</label></span>\n";
         break;
     case ControlKind::Memo:
-        out_ += "<textarea id=\"" + id + "\" class=\"control memo\"" + place + accessible + autofocus
+        out_ += "<textarea id=\"" + id + "\" class=\"control memo\"" + place + accessible + autofocus + readOnly
                 + " spellcheck=\"false\">" + caption + "</textarea>\n";
         break;
     case ControlKind::Link:

@@ -50,7 +50,7 @@ function openModal(dialog, control) {
   // A region behind the dialog would say its last words again when the dialog closes.
   for (const region of document.querySelectorAll('.spoken[aria-live]')) region.textContent = '';
   dialog.showModal();
-  if (document.activeElement !== control) control?.focus();
+  if (document.activeElement !== control) control?.focus({ preventScroll: true });
   // An alert dialog a reader says on its own as it appears.
   if (dialog.getAttribute('role') === 'alertdialog') return;
   const title = document.getElementById(dialog.getAttribute('aria-labelledby')).textContent;
@@ -89,6 +89,8 @@ function show(form) {
   const dialog = document.getElementById(form);
   openers.push(document.activeElement);
   openModal(dialog, firstControl(dialog));
+  // A window opens at its top, whatever its first control is.
+  dialog.scrollTop = 0;
 }
 
 function restoreFocus() {
@@ -159,10 +161,25 @@ function closeMenus() {
   }
 }
 
+// A menu keeps to the room below its item, on the screen and in its window,
+// and scrolls inside itself for the rest. The room is a rule of a sheet of
+// the script's own, as the page's policy allows no style attributes.
+const menuRoom = new CSSStyleSheet();
+document.adoptedStyleSheets = [...document.adoptedStyleSheets, menuRoom];
+
+function fitMenu(menu) {
+  menuRoom.replaceSync('');
+  const dialog = menu.closest('dialog');
+  const bottom = Math.min(window.innerHeight, dialog?.getBoundingClientRect().bottom ?? Infinity);
+  const room = Math.max(bottom - menu.getBoundingClientRect().top - 4, 88);
+  menuRoom.replaceSync(`#${CSS.escape(menu.id)} { --room: ${room}px; }`);
+}
+
 function openMenu(item, focusFirst) {
   closeMenus();
   const menu = document.getElementById(item.getAttribute('aria-controls'));
   menu.hidden = false;
+  fitMenu(menu);
   item.setAttribute('aria-expanded', 'true');
   if (focusFirst) menu.querySelector('[role=menuitem]')?.focus();
 }
@@ -295,6 +312,9 @@ document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
 document.addEventListener('keydown', onMenuKey);
 document.addEventListener('keydown', keepTabInside);
+window.addEventListener('resize', () => {
+  for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) fitMenu(menu);
+});
 
 session.setDecimalSeparator(decimalSeparator());
 window.addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));

@@ -16,7 +16,8 @@ export const idOf = (form, name) => (form === 'Form1' ? name : `${form}-${name}`
 export const sel = (form, name) => `#${idOf(form, name)}`;
 
 // Starts the server and the browser once for a test file; `close` ends both.
-export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}) {
+// Headless Chromium hides every scroll bar unless `scrollBars` asks for them.
+export async function start({ lang = 'cs-CZ', browser: product = 'chrome', scrollBars = false } = {}) {
   const { server, url } = await serve(site);
   const profile = await mkdtemp(join(tmpdir(), 'runovnik-browser-'));
   const browser = await puppeteer.launch({
@@ -27,6 +28,7 @@ export async function start({ lang = 'cs-CZ', browser: product = 'chrome' } = {}
     args: product === 'firefox' ? ['--headless'] : chromiumArgs(lang),
     extraPrefsFirefox: product === 'firefox' ? { 'intl.accept_languages': lang, 'intl.locale.requested': lang } : {},
     env: { ...process.env, LANG: 'C.UTF-8' },
+    ...(scrollBars ? { ignoreDefaultArgs: ['--hide-scrollbars'] } : {}),
   });
   return {
     url,

@@ -102,7 +102,7 @@ async function runSequence(seed, count) {
       let have;
       if (aspect === 'enabled') have = usable(node) ? 'on' : 'off';
       else if (aspect === 'checked') have = node.checked ? 'on' : 'off';
-      else if (node.tagName === 'SPAN' || node.tagName === 'A' || node.tagName === 'BUTTON') have = node.textContent;
+      else if (['SPAN', 'LEGEND', 'A', 'BUTTON'].includes(node.tagName)) have = node.textContent;
       else have = node.value;
       if (have !== want) found.push(`${key} shows ${JSON.stringify(have)}, not ${JSON.stringify(want)}`);
     }
