@@ -46,6 +46,8 @@ WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium firefox-esr)
 # generated from the locales package's sources when the system lacks it.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin openbox xdotool xvfb locales)
 SUITE_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
+# The web edition is heard under Orca in both browsers as well.
+WEB_TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
 # The package installed into fresh Debian systems, and their pictures compared.
 SUITE_PACKAGES+=(debootstrap imagemagick)
 # The whole test command.

@@ -49,7 +49,10 @@ STEPS = [
     Step("Přidej", "space", ["Filtr: Náročnost(2), Kvalita:(0). Náročnost 6, sféra 1"]),
     Step("Storno closes the modifier window", "shift+Tab space",
          ["Storno, zavřít okno tlačítko.", "Modifikuj formuli tlačítko."], never=["Filtr"], prompt=False),
-    Step("to Rysy in the menu bar", "Tab Tab Right", ["Formule sbaleno.", "Rysy."], prompt=False),
+    # Back through the window to the menu bar: from the page's last control
+    # Tab would go on into the browser's own bars.
+    Step("to Rysy in the menu bar", " ".join(["shift+Tab"] * 23) + " Right", ["Formule sbaleno.", "Rysy."],
+         prompt=False),
     Step("the traits window opens", "Return", ["Rysy"]),
     Step("Jednosměrná +3 ticked", "Tab Tab space",
          ["Jednosměrná +3 zaškrtávací políčko nezaškrtnuto.", "zaškrtnuto"], prompt=False),

@@ -98,10 +98,10 @@ function restoreFocus() {
   if (opener?.isConnected) opener.focus();
 }
 
-function hide(form) {
+function hide(form, then) {
   const dialog = document.getElementById(form);
-  if (!dialog.open) return;
-  closeModal(dialog);
+  if (dialog.open) closeModal(dialog, then);
+  else then();
 }
 
 // One box at a time; a second failure of the same event waits for the first "OK".
@@ -144,13 +144,17 @@ function change(key, value) {
 
 function apply(answer) {
   for (const [key, value] of answer.changes) change(key, value);
-  if (answer.closed) hide(answer.closed);
+  // The page behind a closing dialog says its sentence once the dialog is gone.
+  const speak = () => {
+    if (answer.errors.length === 0 && !answer.opened) say(answer.sentence);
+  };
+  if (answer.closed) hide(answer.closed, speak);
   // A window's first words are its description, read after its title as it opens.
   if (answer.opened) document.getElementById(`${answer.opened}-description`).textContent = answer.sentence;
   if (answer.opened) show(answer.opened);
   errors.push(...answer.errors);
   if (answer.errors.length > 0) showNextError();
-  else if (!answer.opened) say(answer.sentence);
+  else if (!answer.closed) speak();
 }
 
 // Menus: a bar of items, a submenu opened under its item.
