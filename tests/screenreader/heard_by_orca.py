@@ -63,6 +63,9 @@ STEPS = [
          ["Zvýšit poloměr tlačítko."], prompt=False),
     Step("radius up", "space", ["oznámení Poloměr 2, náročnost 4, sféra 1."]),
     Step("radius up again", "space", ["oznámení Poloměr 4, náročnost 5, sféra 1."]),
+    # "Where am I" says the focused button again, with the result it gave.
+    Step("where am I after a step", "KP_Enter", [re.compile(r"Zvýšit poloměr tlačítko.*Poloměr 4, náročnost 5, sféra 1.*")],
+         prompt=False),
     Step("back to the radius' plus button", "Tab shift+Tab",
          ["Zvýšit poloměr tlačítko."], never=["Poloměr 4"], prompt=False),
     Step("to Modifikuj", "shift+Tab shift+Tab shift+Tab", ["Modifikuj formuli tlačítko."], prompt=False),

@@ -19,14 +19,24 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from heard_by_orca import GOAL_SECONDS, LOCALE, PROMPT_SECONDS, Step, check, locale_env  # noqa: E402
+from heard_by_orca import GOAL_SECONDS, LOCALE, PROMPT_SECONDS, Step, check, locale_env, session_lock  # noqa: E402
 from orca_session import Desktop, Failure, _wait_for  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-def known_repeats(step, *texts):
-    step.repeated = texts
-    return step
+# Chromium moves an alert dialog into the page's top layer as it opens, and
+# Orca 43 reads it whole for each move and again as the focus enters it: the
+# message is said three times there. What is left to mend.
+CHROMIUM_ERROR_BOX = Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
+                          ["upozornění Runovník."], never=["3,16"])
+CHROMIUM_ERROR_BOX.repeated = ("Runovník záhlaví úrovně 2.", "'abc' is not a valid integer value.", "OK tlačítko.",
+                               "Runovník 'abc' is not a valid integer value.")
+
+
+def steps_for(browser):
+    if browser != "chromium":
+        return STEPS
+    return [CHROMIUM_ERROR_BOX if step.name == CHROMIUM_ERROR_BOX.name else step for step in STEPS]
 
 
 # What each browser adds around a dialog's and a control's own words differs
@@ -61,11 +71,9 @@ STEPS = [
     # A conversion, then an error.
     Step("to the distance bonus", "Tab Tab Tab Tab Tab", ["Bonus vzdálenosti vstupní pole."], prompt=False),
     Step("distance 10 converted", "1 0 Tab space", ["Vzdálenost v metrech 3,16"]),
-    # Orca 43 reads an alert dialog's text as the dialog appears, again as
-    # the focus enters it and once more after: what is left to mend.
-    known_repeats(Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
-                       ["upozornění Runovník.", "Runovník 'abc' is not a valid integer value."], never=["3,16"]),
-                  "Runovník záhlaví úrovně 2.", "'abc' is not a valid integer value.", "OK tlačítko."),
+    # The message with the box's title: Firefox says it as the focus enters OK.
+    Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
+         ["Runovník 'abc' is not a valid integer value."], never=["3,16"]),
     Step("the error box closed", "Return",
          ["Převést bonus vzdálenosti na metry tlačítko."], never=["3,16", "abc"], prompt=False),
     # The information window, and the menu bar after it.
@@ -147,6 +155,7 @@ def main():
     delays = []
     began = time.monotonic()
     server = None
+    lock = session_lock()
     try:
         desktop.env.update(locale_env(work))
         desktop.start()
@@ -156,7 +165,7 @@ def main():
         desktop.start_program(browser_command(args.browser, work, url))
         opening = desktop.settle(mark, quiet=3, longest=40)
         print(f"the page opened: {[u.text for u in opening]}")
-        for step in STEPS:
+        for step in steps_for(args.browser):
             mark = desktop.mark()
             released = None
             for key in step.keys:
@@ -182,6 +191,8 @@ def main():
         if server:
             server.terminate()
             server.wait(timeout=5)
+        if lock:
+            lock.close()
     if failed and not args.keep:
         print(f"logs kept in {work}")
     elif not args.keep:

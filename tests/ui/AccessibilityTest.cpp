@@ -114,16 +114,22 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     TForm1& main = program().Form1();
     (void)program().Form5(); // the hidden windows, made
     HeardNotifications reader(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << "the result waits on the control that has the focus";
 
     Find(main, QStringLiteral("Edit11"))->setFocus();
     Trigger(main, QStringLiteral("Oprogramu1"));
     EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "Poloměr 2, náročnost 4, sféra 1")
+        << "heard again by the reader's \"Where am I\"";
     // At the row's start the minus button disables itself and the focus moves on; the result is still said.
     Press(Find(main, QStringLiteral("Button1")));
     EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 0, náročnost 3, sféra 1"});
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
+    EXPECT_EQ(Description(main.focusWidget()), "") << "the control the focus moved to, named as it is reached, says it once";
 
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));

@@ -20,7 +20,7 @@ function decimalSeparator() {
 
 // A modal dialog makes the page behind it inert, its live region too: the window on top speaks.
 function regionOnTop() {
-  const top = [...document.querySelectorAll('dialog:modal')].at(-1);
+  const top = [...document.querySelectorAll('dialog[data-form]:modal')].at(-1);
   return document.getElementById(top ? `${top.id}-Announcer` : 'Announcer');
 }
 
@@ -49,6 +49,8 @@ function closeQuietly(dialog) {
 function openModal(dialog, control) {
   // A region behind the dialog would say its last words again when the dialog closes.
   for (const region of document.querySelectorAll('.spoken[aria-live]')) region.textContent = '';
+  // Opened again while it is still closing.
+  if (dialog.open) closeQuietly(dialog);
   dialog.showModal();
   if (document.activeElement !== control) control?.focus({ preventScroll: true });
   // An alert dialog a reader says on its own as it appears.

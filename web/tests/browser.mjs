@@ -82,8 +82,9 @@ export function enabled(page, form, name) {
   return page.$eval(sel(form, name), (node) => !node.disabled && node.getAttribute('aria-disabled') !== 'true');
 }
 
+// A dialog that closes stays a moment in the page, no longer modal, for a reader to follow the focus out.
 export function openWindow(page) {
-  return page.evaluate(() => [...document.querySelectorAll('dialog[open]')].map((d) => d.id).join(','));
+  return page.evaluate(() => [...document.querySelectorAll('dialog:modal')].map((d) => d.id).join(','));
 }
 
 export function logLines(page) {

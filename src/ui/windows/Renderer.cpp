@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +193,7 @@ void Renderer::ShowTick(std::string_view window, std::string_view control)
 
 void Renderer::Show(const Outcome& outcome)
 {
+    const QWidget* focusedBefore = QApplication::focusWidget();
     ShowChanged();
     rendering_ = true;
     if (!outcome.Closed.empty())
@@ -204,6 +206,7 @@ void Renderer::Show(const Outcome& outcome)
         opened->show();
     } else {
         speech_->Say(ToQString(outcome.Sentence));
+        lastSaid_.Keep(ToQString(outcome.Sentence), QApplication::focusWidget() != focusedBefore);
     }
     rendering_ = false;
     for (const std::string& error : outcome.Errors)
