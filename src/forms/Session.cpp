@@ -21,9 +21,8 @@ namespace {
 
 // The row of a step button: its index and whether it is the plus one.
 template <typename Rows>
-std::optional<std::pair<std::size_t, bool>> StepOf(const Rows& rows, std::string_view control)
+std::optional<std::pair<std::size_t, bool>> StepOf(const Rows& rows, int number)
 {
-    const int number = NumberOf(control, "Button");
     for (std::size_t i = 0; number != 0 && i < rows.size(); ++i) {
         if (rows[i].MinusButton == number)
             return std::pair{i, false};
@@ -44,9 +43,8 @@ std::optional<std::size_t> ValueRowOf(const Rows& rows, std::string_view control
 }
 
 // Box 1 ... count of "CheckBoxN", or none.
-std::optional<std::size_t> BoxOf(std::string_view control, std::size_t count)
+std::optional<std::size_t> BoxOf(int box, std::size_t count)
 {
-    const int box = NumberOf(control, "CheckBox");
     if (box == 0 || static_cast<std::size_t>(box) > count)
         return std::nullopt;
     return static_cast<std::size_t>(box) - 1;
@@ -156,12 +154,13 @@ void Session::CloseOpenWindow(Outcome& outcome)
         Run([this, closedRule] { closedRule(models_); }, outcome);
 }
 
-Outcome Session::Click(std::string_view window, std::string_view control)
+Outcome Session::Click(std::string_view window, std::string_view name)
 {
     Outcome outcome;
-    if (window != ActiveWindow() || !Enabled(window, control))
+    const ControlRef control = ControlRefOf(window, name);
+    if (window != ActiveWindow() || !Enabled(control))
         return outcome;
-    const std::optional<ControlAction> action = ActionOf(window, control);
+    const std::optional<ControlAction> action = ActionOf(control);
     if (!action)
         return outcome;
     outcome.Handled = true;
@@ -187,7 +186,7 @@ Outcome Session::Click(std::string_view window, std::string_view control)
     // after a failure the error box is the result.
     if (outcome.Errors.empty()) {
         const CellReader read = [this](std::string_view w, std::string_view c) { return Text(w, c); };
-        outcome.Sentence = SentenceAfter(window, control, read, sheet_.LastLogged());
+        outcome.Sentence = SentenceAfter(control, read, sheet_.LastLogged());
         if (outcome.Sentence.empty() && !outcome.Opened.empty())
             outcome.Sentence = SentenceOnOpening(outcome.Opened, read);
     }
@@ -230,9 +229,16 @@ const std::string* Session::LiveText(std::string_view window, std::string_view c
 
 const bool* Session::LiveEnabled(std::string_view window, std::string_view control) const
 {
+    return LiveEnabled(ControlRefOf(window, control));
+}
+
+const bool* Session::LiveEnabled(const ControlRef& ref) const
+{
+    const std::string_view window = ref.Window;
+    const std::string_view control = ref.Name;
     if (window == kMainWindow.Name) {
         const FormulaCells& cells = sheet_.Cells();
-        if (const auto step = StepOf(kRowControls, control))
+        if (const auto step = StepOf(kRowControls, ref.Button))
             return &(step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
         if (control == "Button25")
             return &cells.ModifyEnabled;
@@ -240,9 +246,9 @@ const bool* Session::LiveEnabled(std::string_view window, std::string_view contr
             return &cells.TraitsEnabled;
     } else if (window == kModifierWindow.Name) {
         const ModifierCells& cells = modifiers_.cells;
-        if (const auto step = StepOf(kModifierRowControls, control))
+        if (const auto step = StepOf(kModifierRowControls, ref.Button))
             return &(step->second ? cells.PlusEnabled : cells.MinusEnabled).at(step->first);
-        if (const auto box = BoxOf(control, kBarrierBoxes))
+        if (const auto box = BoxOf(ref.CheckBox, kBarrierBoxes))
             return &cells.BoxEnabled.at(*box);
         if (control == "Button2")
             return &cells.AddEnabled;
@@ -255,11 +261,12 @@ const bool* Session::LiveEnabled(std::string_view window, std::string_view contr
 
 const bool* Session::LiveTicked(std::string_view window, std::string_view control) const
 {
+    const int number = NumberOf(control, "CheckBox");
     if (window == kModifierWindow.Name)
-        if (const auto box = BoxOf(control, kBarrierBoxes))
+        if (const auto box = BoxOf(number, kBarrierBoxes))
             return &modifiers_.cells.BoxTicked.at(*box);
     if (window == kTraitsWindow.Name)
-        if (const auto box = BoxOf(control, kTraitCount))
+        if (const auto box = BoxOf(number, kTraitCount))
             return &ticks_.at(*box);
     return nullptr;
 }
@@ -297,11 +304,16 @@ std::string Session::Text(std::string_view window, std::string_view control) con
 
 bool Session::Enabled(std::string_view window, std::string_view control) const
 {
-    if (const bool* flag = LiveEnabled(window, control))
+    return Enabled(ControlRefOf(window, control));
+}
+
+bool Session::Enabled(const ControlRef& control) const
+{
+    if (const bool* flag = LiveEnabled(control))
         return *flag;
-    if (const ControlDesign* design = ControlOf(window, control))
+    if (const ControlDesign* design = ControlOf(control.Window, control.Name))
         return design->Enabled;
-    return IsMenuItem(window, control);
+    return IsMenuItem(control.Window, control.Name);
 }
 
 bool Session::Ticked(std::string_view window, std::string_view control) const
@@ -329,8 +341,8 @@ std::vector<std::string> Session::LogLines() const
 std::vector<std::pair<std::string, std::string>> Session::Snapshot() const
 {
     std::vector<std::pair<std::string, std::string>> entries;
-    ShownChanges all; // the changes name their controls in it
-    for (const ShownChange& change : all.Since(*this))
+    ShownChanges all(*this); // the changes name their controls in it
+    for (const ShownChange& change : all.Since())
         entries.emplace_back(KeyOf(change), ValueOf(change));
     return entries;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/ConverterCells.h"
+#include "forms/ControlRef.h"
 #include "forms/MemoText.h"
 #include "forms/WindowActions.h"
 #include "modifiers/ModifierSheet.h"
@@ -84,6 +85,8 @@ public:
     [[nodiscard]] const ConverterCells& Converter() const { return converter_; }
 
 private:
+    [[nodiscard]] const bool* LiveEnabled(const ControlRef& control) const;
+    [[nodiscard]] bool Enabled(const ControlRef& control) const;
     void Open(std::string_view window, Outcome& outcome);
     void CloseOpenWindow(Outcome& outcome);
     // Runs one rule to its end or its first failure, whose message it adds to the outcome.

@@ -4,21 +4,34 @@
 #include "forms/Session.h"
 #include "forms/Windows.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
+#include <span>
 
 namespace runovnik {
 
-void ShownChanges::Forget()
+void ShownChanges::Forget(std::string_view window)
 {
-    for (Slot& slot : slots_)
-        slot.Reported = false;
+    // A window's slots lie together, from its ":shown" on.
+    bool in = false;
+    for (Slot& slot : slots_) {
+        if (slot.What == Facet::Shown) {
+            if (in && !window.empty())
+                return;
+            in = window.empty() || slot.Window == window;
+        }
+        if (in)
+            slot.Reported = false;
+    }
 }
 
-void ShownChanges::Resolve(const Session& session)
+void ShownChanges::Resolve()
 {
-    session_ = &session;
-    slots_.clear();
-    const auto add = [&](std::string_view window, std::string_view control, Facet what) {
+    const Session& session = session_;
+    // A control of the design, or a menu item, which is made enabled.
+    const auto add = [&](std::string_view window, std::string_view control, Facet what,
+                         const ControlDesign* design = nullptr) {
         Slot slot;
         slot.Window = window;
         slot.Control = std::string(control);
@@ -40,6 +53,18 @@ void ShownChanges::Resolve(const Session& session)
             slot.On = session.Ticked(window, control);
             break;
         }
+        const bool fixed = what != Facet::Shown && !slot.IsLog && !slot.LiveText && !slot.LiveFlag;
+        if (fixed && what == Facet::Text) {
+            const bool captioned = design && (design->Kind == ControlKind::Label || design->Kind == ControlKind::Monogram);
+            slot.AsBuilt = slot.Text == (captioned ? design->Caption : std::string_view());
+        } else if (fixed && what == Facet::Enabled) {
+            slot.AsBuilt = slot.On == (design ? design->Enabled : true);
+        }
+        if (what == Facet::Enabled && !slot.AsBuilt) {
+            const std::span<const ControlName> order = WindowNamed(window)->TabOrder;
+            const auto at = std::find(order.begin(), order.end(), control);
+            slot.TabPosition = at == order.end() ? INT_MAX : static_cast<int>(at - order.begin());
+        }
         slots_.push_back(std::move(slot));
     };
     for (const WindowEntry& entry : Windows()) {
@@ -48,15 +73,15 @@ void ShownChanges::Resolve(const Session& session)
         for (const ControlDesign& design : entry.Controls) {
             switch (design.Kind) {
             case ControlKind::CheckBox:
-                add(window, design.Name.View(), Facet::Enabled);
-                add(window, design.Name.View(), Facet::Ticked);
+                add(window, design.Name.View(), Facet::Enabled, &design);
+                add(window, design.Name.View(), Facet::Ticked, &design);
                 break;
-            case ControlKind::Button: add(window, design.Name.View(), Facet::Enabled); break;
+            case ControlKind::Button: add(window, design.Name.View(), Facet::Enabled, &design); break;
             case ControlKind::Label:
             case ControlKind::Edit:
             case ControlKind::Memo:
             case ControlKind::Link:
-            case ControlKind::Monogram: add(window, design.Name.View(), Facet::Text); break;
+            case ControlKind::Monogram: add(window, design.Name.View(), Facet::Text, &design); break;
             }
         }
         if (const std::optional<MenuDesign> menu = MenuOf(window)) {
@@ -68,10 +93,11 @@ void ShownChanges::Resolve(const Session& session)
     }
 }
 
-std::vector<ShownChange> ShownChanges::Since(const Session& session)
+std::vector<ShownChange> ShownChanges::Since()
 {
-    if (session_ != &session)
-        Resolve(session);
+    if (slots_.empty())
+        Resolve();
+    const Session& session = session_;
     std::vector<ShownChange> changes;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
@@ -80,6 +106,8 @@ std::vector<ShownChange> ShownChanges::Since(const Session& session)
         change.Control = slot.Control;
         change.What = slot.What;
         change.Slot = i;
+        change.AsBuilt = slot.AsBuilt;
+        change.TabPosition = slot.TabPosition;
         bool changed = !slot.Reported;
         switch (slot.What) {
         case Facet::Shown:

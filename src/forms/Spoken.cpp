@@ -59,9 +59,10 @@ constexpr SpokenCell kSphere{"sféra", "Label17", "Form1"};
 constexpr SpokenCell kInclination{"náklonnost", "Label13", "Form1"};
 constexpr SpokenCell kInvocation{"vyvolání", "Edit1", "Form1"};
 
-Spoken MainSpokenAfter(std::string_view control)
+Spoken MainSpokenAfter(const ControlRef& ref)
 {
-    const int button = NumberOf(control, "Button");
+    const std::string_view control = ref.Name;
+    const int button = ref.Button;
     if (button == 26)
         return {Lead::AllCleared, {{{}, "Label1"}}};
     for (const RowControls& row : kRowControls)
@@ -85,22 +86,23 @@ Spoken MainSpokenAfter(std::string_view control)
 constexpr SpokenCell kTotalDifficulty{"celková náročnost", "Label23"};
 constexpr SpokenCell kTotalSphere{"celková sféra", "Label24"};
 
-Spoken ModifierSpokenAfter(std::string_view control)
+Spoken ModifierSpokenAfter(const ControlRef& ref)
 {
+    const std::string_view control = ref.Name;
     const SpokenCell own{"náročnost", "Label18"};
     const auto after = [&](const SpokenCell& first) {
         return Spoken{Lead::None, {first, own, kTotalDifficulty, kTotalSphere}};
     };
     const SpokenCell inclinationChange{"změna náklonnosti", "Label19"};
     const SpokenCell invocationChange{"změna vyvolání", "Label20"};
-    const int button = NumberOf(control, "Button");
+    const int button = ref.Button;
     // What "Přidej" wrote into the main window are the totals.
     if (button == 2)
         return {Lead::LastLogged, {{"náročnost", "Label23"}, {"sféra", "Label24"}}};
     for (const ModifierRowControls& row : kModifierRowControls)
         if (button != 0 && (row.MinusButton == button || row.PlusButton == button))
             return after(WithItsName(kModifierAccessibleTexts, {"Edit", row.ValueEdit}));
-    const int box = NumberOf(control, "CheckBox");
+    const int box = ref.CheckBox;
     if (box != 0 && static_cast<std::size_t>(box) <= kBarrierBoxes)
         return {Lead::None, {own, kTotalDifficulty, kTotalSphere}};
     for (const ModifierEntry& entry : ModifierCatalogue)
@@ -110,14 +112,15 @@ Spoken ModifierSpokenAfter(std::string_view control)
     return {};
 }
 
-Spoken SpokenAfter(std::string_view window, std::string_view control)
+Spoken SpokenAfter(const ControlRef& control)
 {
+    const std::string_view window = control.Window;
     if (window == kMainWindow.Name)
         return MainSpokenAfter(control);
     if (window == kModifierWindow.Name)
         return ModifierSpokenAfter(control);
     // "Použít", said once the sphere has followed the difficulty.
-    if (window == kTraitsWindow.Name && control == "Button2")
+    if (window == kTraitsWindow.Name && control.Button == 2)
         return {Lead::LastLogged, {kDifficulty, kSphere}};
     return {};
 }
@@ -137,13 +140,12 @@ std::string Said(std::string_view window, const std::vector<SpokenCell>& cells, 
 
 } // namespace
 
-std::string SentenceAfter(std::string_view window, std::string_view control, const CellReader& read,
-                          std::string_view lastLogged)
+std::string SentenceAfter(const ControlRef& control, const CellReader& read, std::string_view lastLogged)
 {
-    const Spoken spoken = SpokenAfter(window, control);
+    const Spoken spoken = SpokenAfter(control);
     if (spoken.Cells.empty())
         return {};
-    std::string values = Said(window, spoken.Cells, read);
+    std::string values = Said(control.Window, spoken.Cells, read);
     switch (spoken.First) {
     case Lead::None: return values;
     case Lead::LastLogged: return LoggedThen(lastLogged, values);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/ControlRef.h"
 #include "forms/Design.h"
 
 #include <functional>
@@ -17,8 +18,12 @@ using CellReader = std::function<std::string(std::string_view window, std::strin
 // action left, after the line it logged or what it did where that is more
 // than the values tell. Empty when the action says nothing; a front end says
 // nothing either after a failed action, whose error box is its result.
-[[nodiscard]] std::string SentenceAfter(std::string_view window, std::string_view control, const CellReader& read,
-                                        std::string_view lastLogged);
+[[nodiscard]] std::string SentenceAfter(const ControlRef& control, const CellReader& read, std::string_view lastLogged);
+[[nodiscard]] inline std::string SentenceAfter(std::string_view window, std::string_view control, const CellReader& read,
+                                               std::string_view lastLogged)
+{
+    return SentenceAfter(ControlRefOf(window, control), read, lastLogged);
+}
 
 // What a reader hears after the window's title as it opens: "Vyberte
 // Modifikátor, celková náročnost 5, celková sféra 1"; empty: the title alone.

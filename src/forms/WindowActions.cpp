@@ -95,9 +95,10 @@ std::optional<ControlAction> Find(std::span<const NamedAction> actions, std::str
     return std::nullopt;
 }
 
-std::optional<ControlAction> MainActionOf(std::string_view control)
+std::optional<ControlAction> MainActionOf(const ControlRef& ref)
 {
-    const int button = NumberOf(control, "Button");
+    const std::string_view control = ref.Name;
+    const int button = ref.Button;
     for (std::size_t i = 0; button != 0 && i < kParameterRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         if (kRowControls.at(i).PlusButton == button)
@@ -112,9 +113,10 @@ std::optional<ControlAction> MainActionOf(std::string_view control)
     return Find(kMainActions, control);
 }
 
-std::optional<ControlAction> ModifierActionOf(std::string_view control)
+std::optional<ControlAction> ModifierActionOf(const ControlRef& ref)
 {
-    const int button = NumberOf(control, "Button");
+    const std::string_view control = ref.Name;
+    const int button = ref.Button;
     for (std::size_t i = 0; button != 0 && i < kModifierRows; ++i) {
         const int row = static_cast<int>(i) + 1;
         if (kModifierRowControls.at(i).PlusButton == button)
@@ -130,9 +132,10 @@ std::optional<ControlAction> ModifierActionOf(std::string_view control)
     return Find(kModifierActions, control);
 }
 
-std::optional<ControlAction> TraitsActionOf(std::string_view control)
+std::optional<ControlAction> TraitsActionOf(const ControlRef& ref)
 {
-    const int box = NumberOf(control, "CheckBox");
+    const std::string_view control = ref.Name;
+    const int box = ref.CheckBox;
     for (const TraitEntry& trait : TraitCatalogue)
         if (box != 0 && trait.CheckBox == box)
             return ControlAction{&FlipTrait, trait.CheckBox};
@@ -141,14 +144,15 @@ std::optional<ControlAction> TraitsActionOf(std::string_view control)
 
 } // namespace
 
-std::optional<ControlAction> ActionOf(std::string_view window, std::string_view control)
+std::optional<ControlAction> ActionOf(const ControlRef& control)
 {
+    const std::string_view window = control.Window;
     if (window == kMainWindow.Name)
         return MainActionOf(control);
     if (window == kAboutWindow.Name)
-        return Find(kAboutActions, control);
+        return Find(kAboutActions, control.Name);
     if (window == kHelpWindow.Name)
-        return Find(kHelpActions, control);
+        return Find(kHelpActions, control.Name);
     if (window == kModifierWindow.Name)
         return ModifierActionOf(control);
     if (window == kTraitsWindow.Name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "converter/ConverterCells.h"
+#include "forms/ControlRef.h"
 #include "forms/Design.h"
 #include "modifiers/ModifierSheet.h"
 #include "sheet/FormulaSheet.h"
@@ -45,7 +46,11 @@ struct ControlAction {
 // The action of a control or menu item of a window (Form1 ... Form5); none
 // for a control that does nothing when clicked or a name that is not there.
 // A check box of the traits window flips its own tick, which its rule does.
-[[nodiscard]] std::optional<ControlAction> ActionOf(std::string_view window, std::string_view control);
+[[nodiscard]] std::optional<ControlAction> ActionOf(const ControlRef& control);
+[[nodiscard]] inline std::optional<ControlAction> ActionOf(std::string_view window, std::string_view control)
+{
+    return ActionOf(ControlRefOf(window, control));
+}
 
 // The converter's cell that an edit box of the main window shows; null for
 // any other name.

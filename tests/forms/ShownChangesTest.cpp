@@ -50,11 +50,11 @@ std::vector<std::string> Clickable(const Session& session)
 TEST(ShownChangesTest, WhatChangedAppliedEachTimeShowsWhatTheSessionShows)
 {
     Session session;
-    ShownChanges changes;
+    ShownChanges changes(session);
     Shown shown;
-    Apply(shown, changes.Since(session));
+    Apply(shown, changes.Since());
     ASSERT_EQ(shown, Fresh(session)) << "the first call gives everything";
-    EXPECT_TRUE(changes.Since(session).empty()) << "nothing happened since";
+    EXPECT_TRUE(changes.Since().empty()) << "nothing happened since";
 
     std::mt19937 random(24);
     const std::vector<std::string> typed = {"", "5", "x\n", "Filtr\n\n", "1,5", "ab"};
@@ -80,7 +80,7 @@ TEST(ShownChangesTest, WhatChangedAppliedEachTimeShowsWhatTheSessionShows)
             trail = window + "." + names.at(random() % names.size());
             session.Click(window, trail.substr(window.size() + 1));
         }
-        Apply(shown, changes.Since(session));
+        Apply(shown, changes.Since());
         ASSERT_EQ(shown, Fresh(session)) << "event " << event << ": " << trail;
     }
 }
@@ -88,19 +88,19 @@ TEST(ShownChangesTest, WhatChangedAppliedEachTimeShowsWhatTheSessionShows)
 TEST(ShownChangesTest, ALoggedLineIsWhatGrewAndForgetGivesEverythingAgain)
 {
     Session session;
-    ShownChanges changes;
+    ShownChanges changes(session);
     session.Click("Form1", "Oprogramu1");
     session.Click("Form1", "Button25");
     session.Click("Form4", "Filt");
-    const std::size_t all = changes.Since(session).size();
+    const std::size_t all = changes.Since().size();
     session.Click("Form4", "Button2");
     session.Click("Form4", "Button2");
-    (void)changes.Since(session);
+    (void)changes.Since();
     const std::string before = session.Text("Form1", "Memo1");
 
     session.Click("Form4", "Button2");
     std::vector<ShownChange> logged;
-    for (ShownChange& change : changes.Since(session))
+    for (ShownChange& change : changes.Since())
         if (change.Window == "Form1" && change.Control == "Memo1")
             logged.push_back(change);
     ASSERT_EQ(logged.size(), 1U);
@@ -111,13 +111,13 @@ TEST(ShownChangesTest, ALoggedLineIsWhatGrewAndForgetGivesEverythingAgain)
     session.Close("Form4");
     session.Click("Form1", "Button26");
     bool wholeLog = false;
-    for (const ShownChange& change : changes.Since(session))
+    for (const ShownChange& change : changes.Since())
         if (change.Control == "Memo1" && change.Window == "Form1")
             wholeLog = !change.Appended && change.Text.empty();
     EXPECT_TRUE(wholeLog) << "a cleared log is shown whole";
 
     changes.Forget();
-    EXPECT_EQ(changes.Since(session).size(), all);
+    EXPECT_EQ(changes.Since().size(), all);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ private:
     val Answer(const runovnik::Outcome& outcome)
     {
         val changes = val::array();
-        for (const runovnik::ShownChange& shown : shown_.Since(session_)) {
+        for (const runovnik::ShownChange& shown : shown_.Since()) {
             val change = val::array();
             change.call<void>("push", runovnik::KeyOf(shown));
             // The page sets a text whole, the log's too.
@@ -55,7 +55,7 @@ private:
     }
 
     runovnik::Session session_;
-    runovnik::ShownChanges shown_;
+    runovnik::ShownChanges shown_{session_};
 };
 
 } // namespace

@@ -30,11 +30,6 @@ std::string DecimalSeparatorOf(const QLocale& locale)
     return point.isEmpty() ? std::string(".") : point.toStdString();
 }
 
-void BindWindow(QWidget& window, UserEvents& events)
-{
-    Bind(window, *runovnik::WindowNamed(window.objectName().toStdString()), events);
-}
-
 } // namespace
 
 Program::Program()
@@ -43,12 +38,12 @@ Program::Program()
           session_, [this](std::string_view window, bool build) { return WindowNamed(window, build); },
           NotificationSpeech(*form1_))
 {
-    BindWindow(*form1_, *this);
+    Bind(*form1_, *runovnik::WindowNamed(kMainWindow.Name), renderer_.Controls(*form1_), *this);
     // Qt's default locale is the one of start-up; a later change of the
     // user's settings shows in the system locale.
     QObject::connect(form1_.get(), &TForm1::LocaleChanged, form1_.get(),
                      [this] { session_.SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())); });
-    renderer_.ShowEverything();
+    renderer_.ShowEverything({kMainWindow.Name});
     // Nothing of theirs is needed for the first paint of the main window.
     AfterFirstPaint(*form1_->centralWidget(), [this] {
         BuildHiddenWindows();
@@ -66,14 +61,14 @@ void Program::BuildHiddenWindows()
     form3_ = new TForm3(form1_.get());
     form4_ = new TForm4(form1_.get());
     form5_ = new TForm5(form1_.get());
+    // The log as the user may have left it is the one the session shows.
+    HandOverEdits();
     for (QDialog* window : {static_cast<QDialog*>(form2_), static_cast<QDialog*>(form3_),
                             static_cast<QDialog*>(form4_), static_cast<QDialog*>(form5_)}) {
         window->setWindowModality(Qt::ApplicationModal);
-        BindWindow(*window, *this);
+        Bind(*window, *runovnik::WindowNamed(window->objectName().toStdString()), renderer_.Controls(*window), *this);
     }
-    // The log as the user may have left it is the one to show again.
-    HandOverEdits();
-    renderer_.ShowEverything();
+    renderer_.ShowEverything({kAboutWindow.Name, kHelpWindow.Name, kModifierWindow.Name, kTraitsWindow.Name});
     form2_->NameTextsAfterCaptions();
 }
 
@@ -133,7 +128,7 @@ void Program::Click(std::string_view window, std::string_view control)
     if (renderer_.Rendering())
         return;
     HandOverEdits();
-    renderer_.Show(session_.Click(window, control));
+    renderer_.Show(window, session_.Click(window, control));
     renderer_.ShowTick(window, control);
 }
 
@@ -142,7 +137,7 @@ void Program::Type(std::string_view window, std::string_view control, const QStr
     if (renderer_.Rendering())
         return;
     HandOverEdits();
-    renderer_.Show(session_.Type(window, control, text.toStdString()));
+    renderer_.Show(window, session_.Type(window, control, text.toStdString()));
 }
 
 void Program::Edited(std::string_view window, std::string_view control, const QPlainTextEdit& memo)
@@ -156,7 +151,7 @@ void Program::Close(std::string_view window)
     if (renderer_.Rendering() || !session_.Shown(window))
         return;
     HandOverEdits();
-    renderer_.Show(session_.Close(window));
+    renderer_.Show(window, session_.Close(window));
 }
 
 } // namespace runovnik

@@ -19,43 +19,54 @@ namespace runovnik {
 
 namespace {
 
-template <typename Control>
-Control* OwnControl(QWidget& window, std::string_view name)
+void CollectOwn(const QObject& parent, QHash<QString, QObject*>& named)
 {
-    // The dialogs are the main window's children and repeat its names.
-    for (Control* control : window.findChildren<Control*>(ToQString(name)))
-        if (!qobject_cast<QWidget*>(control) || qobject_cast<QWidget*>(control)->window() == &window)
-            return control;
-    return nullptr;
+    for (QObject* child : parent.children()) {
+        // The dialogs are windows of their own, the main window's children.
+        if (qobject_cast<QDialog*>(child))
+            continue;
+        const QString name = child->objectName();
+        if (!name.isEmpty() && (!named.contains(name) || qobject_cast<QAction*>(child)))
+            named.insert(name, child);
+        CollectOwn(*child, named);
+    }
 }
 
 } // namespace
 
-void Bind(QWidget& window, const WindowEntry& design, UserEvents& events)
+QHash<QString, QObject*> OwnControls(QWidget& window)
+{
+    QHash<QString, QObject*> named;
+    CollectOwn(window, named);
+    return named;
+}
+
+void Bind(QWidget& window, const WindowEntry& design, const QHash<QString, QObject*>& named, UserEvents& events)
 {
     const std::string_view name = design.Window->Name;
+    const auto own = [&named](std::string_view control) { return named.value(ToQString(control)); };
     for (const ControlDesign& control : design.Controls) {
         const std::string_view controlName = control.Name.View();
         switch (control.Kind) {
         case ControlKind::Button:
         case ControlKind::CheckBox:
             if (ActionOf(name, controlName))
-                QObject::connect(OwnControl<QAbstractButton>(window, controlName), &QAbstractButton::clicked, &window,
+                QObject::connect(qobject_cast<QAbstractButton*>(own(controlName)), &QAbstractButton::clicked, &window,
                                  [&events, name, controlName] { events.Click(name, controlName); });
             break;
         case ControlKind::Link:
-            QObject::connect(OwnControl<LinkLabel>(window, controlName), &LinkLabel::clicked, &window,
+            QObject::connect(qobject_cast<LinkLabel*>(own(controlName)), &LinkLabel::clicked, &window,
                              [&events, name, controlName] { events.Click(name, controlName); });
             break;
         case ControlKind::Edit:
             if (control.Enabled) {
-                auto* edit = OwnControl<QLineEdit>(window, controlName);
+                auto* edit = qobject_cast<QLineEdit*>(own(controlName));
                 QObject::connect(edit, &QLineEdit::textChanged, &window,
                                  [&events, name, controlName](const QString& text) { events.Type(name, controlName, text); });
             }
             break;
         case ControlKind::Memo: {
-            auto* memo = OwnControl<QPlainTextEdit>(window, controlName);
+            auto* memo = qobject_cast<QPlainTextEdit*>(own(controlName));
             if (!memo->isReadOnly())
                 QObject::connect(memo->document(), &QTextDocument::contentsChanged, &window,
                                  [&events, name, controlName, memo] { events.Edited(name, controlName, *memo); });
@@ -68,7 +79,7 @@ void Bind(QWidget& window, const WindowEntry& design, UserEvents& events)
     if (const std::optional<MenuDesign> menu = MenuOf(name)) {
         for (const auto* items : {&menu->Items, &menu->Commands})
             for (const MenuItemDesign& item : *items)
-                if (auto* action = window.findChild<QAction*>(ToQString(item.Name.View())))
+                if (auto* action = qobject_cast<QAction*>(own(item.Name.View())))
                     QObject::connect(action, &QAction::triggered, &window,
                                      [&events, name, itemName = std::string(item.Name.View())] {
                                          events.Click(name, itemName);

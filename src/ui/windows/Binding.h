@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <string_view>
 
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -25,8 +27,13 @@ public:
     virtual void Close(std::string_view window) = 0;
 };
 
+// A window's own controls and menu items by their object names, found in one
+// walk: the dialogs, the main window's children, keep theirs. Where a
+// submenu and its item in the bar share a name, the item.
+[[nodiscard]] QHash<QString, QObject*> OwnControls(QWidget& window);
+
 // Connects every control of the window's design, its menu items and its
-// closing to the events.
-void Bind(QWidget& window, const WindowEntry& design, UserEvents& events);
+// closing to the events; `named` are the window's OwnControls.
+void Bind(QWidget& window, const WindowEntry& design, const QHash<QString, QObject*>& named, UserEvents& events);
 
 } // namespace runovnik

@@ -6,6 +6,7 @@
 #include "forms/Windows.h"
 #include "ui/widgets/Controls.h"
 #include "ui/startup/ErrorBox.h"
+#include "ui/windows/Binding.h"
 #include "ui/windows/Unit2.h"
 
 #include <QAbstractButton>
@@ -21,21 +22,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <climits>
 
 namespace runovnik {
 
 namespace {
-
-// The window a control belongs to: the dialogs are the main window's
-// children, and a menu's items sit in a menu of their own.
-const QObject* OwnerWindow(const QObject* control)
-{
-    for (const QObject* parent = control->parent(); parent; parent = parent->parent())
-        if (qobject_cast<const QDialog*>(parent) || qobject_cast<const QMainWindow*>(parent))
-            return parent;
-    return nullptr;
-}
 
 // What grew at the end of the log, placed as the desktop's memo places a
 // logged line: below the last one, or on the open line that the user's
@@ -64,7 +54,9 @@ void Append(QPlainTextEdit* memo, const QString& grown)
 void ShowTextIn(QObject* control, const ShownChange& change)
 {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        ShowText(label, ToQString(change.Text));
+        const QString text = ToQString(change.Text);
+        if (label->text() != text)
+            ShowText(label, text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         ShowText(edit, ToQString(change.Text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
@@ -79,8 +71,17 @@ void ShowTextIn(QObject* control, const ShownChange& change)
 } // namespace
 
 Renderer::Renderer(const Session& session, WindowOf windows, std::unique_ptr<Speech> speech)
-    : session_(session), windows_(std::move(windows)), speech_(std::move(speech)), errorDisplay_(&ShowErrorBox)
+    : session_(session), windows_(std::move(windows)), speech_(std::move(speech)), errorDisplay_(&ShowErrorBox),
+      changes_(session)
 {
+}
+
+const QHash<QString, QObject*>& Renderer::Controls(QWidget& window)
+{
+    auto known = named_.find(window.objectName());
+    if (known == named_.end())
+        known = named_.emplace(window.objectName(), OwnControls(window)).first;
+    return known->second;
 }
 
 QObject* Renderer::Named(std::string_view window, std::string_view control)
@@ -90,18 +91,7 @@ QObject* Renderer::Named(std::string_view window, std::string_view control)
         return nullptr;
     if (control.empty())
         return shown;
-    const QString windowName = ToQString(window);
-    if (!named_.contains(windowName)) {
-        QHash<QString, QObject*>& named = named_[windowName];
-        for (QObject* found : shown->findChildren<QObject*>()) {
-            if (found->objectName().isEmpty() || OwnerWindow(found) != shown)
-                continue;
-            // A submenu and its item in the bar share the name; the item is enabled.
-            if (!named.contains(found->objectName()) || qobject_cast<QAction*>(found))
-                named.insert(found->objectName(), found);
-        }
-    }
-    return named_[windowName].value(ToQString(control));
+    return Controls(*shown).value(ToQString(control));
 }
 
 QObject* Renderer::Control(const ShownChange& change)
@@ -114,21 +104,6 @@ QObject* Renderer::Control(const ShownChange& change)
     return found;
 }
 
-int Renderer::TabRank(const ShownChange& change)
-{
-    if (change.Slot >= tabRanks_.size())
-        tabRanks_.resize(change.Slot + 1, -1);
-    int& rank = tabRanks_[change.Slot];
-    if (rank < 0) {
-        const WindowEntry* window = WindowNamed(change.Window);
-        const auto& order = window->TabOrder;
-        const auto at = std::find_if(order.begin(), order.end(),
-                                     [&](const ControlName& name) { return name == change.Control; });
-        rank = at == order.end() ? INT_MAX : static_cast<int>(at - order.begin());
-    }
-    return rank;
-}
-
 void Renderer::Apply(const ShownChange& change)
 {
     QObject* control = Control(change);
@@ -138,10 +113,13 @@ void Renderer::Apply(const ShownChange& change)
     case Facet::Shown: break; // the outcome's windows opened and closed
     case Facet::Text: ShowTextIn(control, change); break;
     case Facet::Enabled:
-        if (auto* item = qobject_cast<QAction*>(control))
-            item->setEnabled(change.On);
-        else if (auto* widget = qobject_cast<QWidget*>(control))
+        if (auto* item = qobject_cast<QAction*>(control)) {
+            // Setting it as it is would still tell every menu showing it.
+            if (item->isEnabled() != change.On)
+                item->setEnabled(change.On);
+        } else if (auto* widget = qobject_cast<QWidget*>(control)) {
             widget->setEnabled(change.On);
+        }
         break;
     case Facet::Ticked:
         if (auto* box = qobject_cast<QAbstractButton*>(control))
@@ -154,20 +132,21 @@ void Renderer::ShowChanged()
 {
     const bool outer = !rendering_;
     rendering_ = true;
-    std::vector<ShownChange> changes = changes_.Since(session_);
-    // A focused control that is disabled hands the focus on to the next one
-    // in the tab order, so the flags go in that order.
+    std::vector<ShownChange> changes = changes_.Since();
+    // The flags go in each window's tab order.
     std::vector<const ShownChange*> flags;
     for (const ShownChange& change : changes) {
+        if (change.AsBuilt)
+            continue;
         if (change.What == Facet::Enabled)
             flags.push_back(&change);
         else
             Apply(change);
     }
-    std::stable_sort(flags.begin(), flags.end(), [this](const ShownChange* a, const ShownChange* b) {
+    std::stable_sort(flags.begin(), flags.end(), [](const ShownChange* a, const ShownChange* b) {
         if (a->Window != b->Window)
             return a->Slot < b->Slot;
-        return TabRank(*a) < TabRank(*b);
+        return a->TabPosition < b->TabPosition;
     });
     for (const ShownChange* change : flags)
         Apply(*change);
@@ -175,9 +154,10 @@ void Renderer::ShowChanged()
         rendering_ = false;
 }
 
-void Renderer::ShowEverything()
+void Renderer::ShowEverything(std::initializer_list<std::string_view> windows)
 {
-    changes_.Forget();
+    for (const std::string_view window : windows)
+        changes_.Forget(window);
     ShowChanged();
 }
 
@@ -191,8 +171,11 @@ void Renderer::ShowTick(std::string_view window, std::string_view control)
         }
 }
 
-void Renderer::Show(const Outcome& outcome)
+void Renderer::Show(std::string_view window, const Outcome& outcome)
 {
+    // What a dialog said as it opened is stale once the player does something in it.
+    if (QWidget* shown = windows_(window, false); shown && !shown->accessibleDescription().isEmpty())
+        shown->setAccessibleDescription(QString());
     const QWidget* focusedBefore = QApplication::focusWidget();
     ShowChanged();
     rendering_ = true;

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,14 +34,17 @@ public:
 
     Renderer(const Session& session, WindowOf windows, std::unique_ptr<Speech> speech);
 
-    // What one user event brought.
-    void Show(const Outcome& outcome);
+    // What one user event in the window brought.
+    void Show(std::string_view window, const Outcome& outcome);
     // What changed, and nothing else.
     void ShowChanged();
-    // Everything, for windows built since the last time.
-    void ShowEverything();
+    // Everything the windows show, as they have just been built.
+    void ShowEverything(std::initializer_list<std::string_view> windows);
     // A check box ticks itself when clicked; it shows the session's tick instead.
     void ShowTick(std::string_view window, std::string_view control);
+
+    // A built window's own controls by name (see OwnControls), found once.
+    [[nodiscard]] const QHash<QString, QObject*>& Controls(QWidget& window);
 
     // While it changes widgets, whose signals are no user's events.
     [[nodiscard]] bool Rendering() const { return rendering_; }
@@ -52,7 +57,6 @@ private:
     // A window's own control of that name, the window for no name; null while the window is not built.
     QObject* Named(std::string_view window, std::string_view control);
     QObject* Control(const ShownChange& change);
-    int TabRank(const ShownChange& change);
 
     const Session& session_;
     WindowOf windows_;
@@ -61,8 +65,7 @@ private:
     ErrorDisplay errorDisplay_;
     ShownChanges changes_;
     std::vector<QObject*> found_;   // by slot; null: not looked up yet
-    std::vector<int> tabRanks_;     // by slot; -1: not looked up yet
-    QHash<QString, QHash<QString, QObject*>> named_; // each window's own controls by name
+    std::map<QString, QHash<QString, QObject*>> named_; // each window's own controls by name
     bool rendering_ = false;
 };
 

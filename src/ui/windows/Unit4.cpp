@@ -9,7 +9,6 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/windows/WindowFrame.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,11 +46,10 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     resize(kClientSize.width(), kClientSize.height() + bar->sizeHint().height());
     // A reader reads the description again whenever the window is active
     // anew, after its menu or an error box, by when it would be stale: it
-    // goes with the first thing the player does.
-    const auto forget = [this] { setAccessibleDescription(QString()); };
-    connect(bar->findChild<QMenu*>(ToQString(kModifierMenu.Name.View())), &QMenu::aboutToShow, this, forget);
-    for (QAbstractButton* control : findChildren<QAbstractButton*>())
-        connect(control, &QAbstractButton::clicked, this, forget);
+    // goes with the first thing the player does, opening the menu or any
+    // click (which the renderer sees).
+    connect(bar->findChild<QMenu*>(ToQString(kModifierMenu.Name.View())), &QMenu::aboutToShow, this,
+            [this] { setAccessibleDescription(QString()); });
 }
 
 void TForm4::BuildMenu(QMenuBar* bar)

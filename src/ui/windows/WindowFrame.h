@@ -1,5 +1,7 @@
 #pragma once
 
+// For any of the five windows: the size of its client area, as its design has it.
+
 #include "forms/Design.h"
 
 #include <QSize>
