@@ -158,8 +158,12 @@ class Desktop:
         master, slave = pty.openpty()
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._spawn("orca", ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs,
-                             "--debug-file", os.ttyname(slave)])
+        # Orca will not start while it sees another Orca of the same user,
+        # whatever its display: as root (a CI runner, a chroot), it gets a
+        # process namespace of its own, where it sees none.
+        private = ["unshare", "--pid", "--fork", "--mount-proc"] if os.geteuid() == 0 else []
+        self._spawn("orca", private + ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs,
+                                       "--debug-file", os.ttyname(slave)])
         self._orca_tty = slave
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
         _wait_for("Orca spoke its welcome", lambda: self.utterances, 30)
