@@ -49,6 +49,9 @@ chroot_fresh() {
   rm -rf "$root"
   cp -a "$base" "$root"
   mkdir -p "$archives/partial"
+  # A mount point of its own, so that in_root can make its mounts private
+  # there, in a chroot within a chroot too.
+  mount --bind "$root" "$root" && mounted+=("$root")
   mount -t proc proc "$root/proc" && mounted+=("$root/proc")
   mount --bind /dev "$root/dev" && mounted+=("$root/dev")
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" && mounted+=("$root/dev/pts")
@@ -62,7 +65,7 @@ chroot_remove() {
   local root=$1 index point
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
     point=${mounted[index]}
-    [[ $point == "$root"/* ]] || continue
+    [[ $point == "$root" || $point == "$root"/* ]] || continue
     umount -l "$point"
     unset 'mounted[index]'
   done

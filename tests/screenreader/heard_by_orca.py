@@ -119,13 +119,14 @@ def announced(heard):
 
 # Where else Orca 48 words a step otherwise: it drops the final full stop of
 # a window's name and of a dialog's text, says the modifier window's
-# description again after its name, and says a menu item that opens a dialog
-# with the word "dialog", as the traits' item is: (text, 2) is said twice.
+# description again after its name, and says the traits' menu item, which
+# opens a dialog, as "Rysy dialog" too, unless the key that chooses it cuts
+# it short: (text, counts) is said one of those numbers of times.
 ORCA_48_HEARD = {
     "the modifier window opens":
         ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1"
          " Vyberte Modifikátor, celková náročnost 5, celková sféra 1.", "Storno, zavřít okno tlačítko."],
-    "the traits window opens": [("Rysy dialog", 2), "Storno, zavřít bez přidání rysů tlačítko."],
+    "the traits window opens": [("Rysy dialog", (1, 2)), "Storno, zavřít bez přidání rysů tlačítko."],
     "About opens":
         [re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
                     r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
@@ -191,9 +192,9 @@ def check(step, heard, released):
     at = 0
     first = None
     for expected in step.heard:
-        expected, times = expected if isinstance(expected, tuple) else (expected, 1)
+        expected, counts = expected if isinstance(expected, tuple) else (expected, (1,))
         found = [i for i, text in enumerate(texts) if matches(expected, text)]
-        if len(found) != times:
+        if len(found) not in counts:
             faults.append(f"{getattr(expected, 'pattern', expected)!r} said {len(found)} times")
             continue
         where = found[-1]

@@ -9,7 +9,6 @@ line by line. Debian's own programs only; nothing of the user's is read.
 import os
 import pty
 import re
-import shutil
 import signal
 import subprocess
 import threading
@@ -159,13 +158,12 @@ class Desktop:
         master, slave = pty.openpty()
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        orca = ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)]
-        # Orca refuses to start while any other Orca of the same user runs,
-        # such as another session's at the same time: a namespace of processes
-        # of its own hides them, where the user may make one.
-        if os.geteuid() == 0 and shutil.which("unshare"):
-            orca = ["unshare", "--pid", "--fork", "--mount-proc"] + orca
-        self._spawn("orca", orca)
+        # Orca will not start while it sees another Orca of the same user,
+        # whatever its display: as root (a CI runner, a chroot), it gets a
+        # process namespace of its own, where it sees none.
+        private = ["unshare", "--pid", "--fork", "--mount-proc"] if os.geteuid() == 0 else []
+        self._spawn("orca", private + ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs,
+                                       "--debug-file", os.ttyname(slave)])
         self._orca_tty = slave
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
         _wait_for("Orca spoke its welcome", lambda: self.utterances, 30)
