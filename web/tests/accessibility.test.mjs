@@ -154,5 +154,12 @@ test('one polite live region per window speaks the result of each step, conversi
   await page.type('#Edit11', '1');
   await click(page, 'Form1', 'Button19');
   assert.match(await spoken(page), /1,12/);
+  // A modal dialog makes the page's region inert: the dialog's own says its results.
+  await click(page, 'Form1', 'Button25');
+  assert.match(await page.$eval('#Form4-description', (d) => d.textContent), /^Vyberte Modifikátor, celková náročnost 4/);
+  await menu(page, 'Form4', 'Modifiktor1', 'Filt');
+  assert.equal(await page.$eval('#Announcer', (region) => region.textContent), '');
+  assert.match(await page.$eval('#Form4-Announcer', (region) => region.textContent),
+    /^Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 6/);
   await page.close();
 });
