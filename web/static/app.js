@@ -109,7 +109,8 @@ function hide(form, then) {
 // One box at a time; a second failure of the same event waits for the first "OK".
 function showNextError() {
   const box = document.getElementById('ErrorBox');
-  if (box.open || errors.length === 0) return;
+  // A box still closing counts as closed.
+  if (box.matches(':modal') || errors.length === 0) return;
   document.getElementById('ErrorBox-text').textContent = errors.shift();
   openers.push(document.activeElement);
   openModal(box, document.getElementById('ErrorBox-OK'));
