@@ -154,13 +154,13 @@ void Session::CloseOpenWindow(Outcome& outcome)
         Run([this, closedRule] { closedRule(models_); }, outcome);
 }
 
-Outcome Session::Click(std::string_view window, std::string_view name)
+Outcome Session::Click(std::string_view window, std::string_view control)
 {
     Outcome outcome;
-    const ControlRef control = ControlRefOf(window, name);
-    if (window != ActiveWindow() || !Enabled(control))
+    const ControlRef ref = ControlRefOf(window, control);
+    if (window != ActiveWindow() || !Enabled(ref))
         return outcome;
-    const std::optional<ControlAction> action = ActionOf(control);
+    const std::optional<ControlAction> action = ActionOf(ref);
     if (!action)
         return outcome;
     outcome.Handled = true;
@@ -186,7 +186,7 @@ Outcome Session::Click(std::string_view window, std::string_view name)
     // after a failure the error box is the result.
     if (outcome.Errors.empty()) {
         const CellReader read = [this](std::string_view w, std::string_view c) { return Text(w, c); };
-        outcome.Sentence = SentenceAfter(control, read, sheet_.LastLogged());
+        outcome.Sentence = SentenceAfter(ref, read, sheet_.LastLogged());
         if (outcome.Sentence.empty() && !outcome.Opened.empty())
             outcome.Sentence = SentenceOnOpening(outcome.Opened, read);
     }

@@ -85,7 +85,7 @@ public:
     [[nodiscard]] const ConverterCells& Converter() const { return converter_; }
 
 private:
-    [[nodiscard]] const bool* LiveEnabled(const ControlRef& control) const;
+    [[nodiscard]] const bool* LiveEnabled(const ControlRef& ref) const;
     [[nodiscard]] bool Enabled(const ControlRef& control) const;
     void Open(std::string_view window, Outcome& outcome);
     void CloseOpenWindow(Outcome& outcome);

@@ -51,7 +51,11 @@ Program::Program()
     });
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // The windows go first: what their widgets signal as they go still finds the renderer.
+    form1_.reset();
+}
 
 void Program::BuildHiddenWindows()
 {
