@@ -6,9 +6,9 @@
 #
 #   bash scripts/compare-pictures.sh [--count-only] FIRST SECOND
 #
-# Each folder holds main-window.xwd and scenes/*.png. Any differing pixel fails,
-# unless --count-only, which only prints the counts (for systems whose fonts
-# differ); a picture missing or of another size fails either way.
+# Each folder holds main-window.xwd and scenes/*.png. Any differing pixel or
+# size fails, unless --count-only, which only prints them (for systems whose
+# fonts and Qt differ); a missing or unreadable picture fails either way.
 set -euo pipefail
 count_only=false
 if [[ ${1:-} == --count-only ]]; then
@@ -27,10 +27,11 @@ while IFS= read -r -d '' path; do
     continue
   fi
   # compare would count the pixels of pictures of different sizes too.
-  sizes=$(identify -format '%wx%h\n' "$first/$path" "$second/$path" 2>&1 | sort -u)
-  if [[ $sizes == *$'\n'* ]]; then
-    echo "$path: not comparable, of sizes" $sizes >&2
-    status=1
+  sizes=$(identify -format '%wx%h\n' "$first/$path" "$second/$path" 2>&1) ||
+    { echo "$path: unreadable: $sizes" >&2; status=1; continue; }
+  if [[ ${sizes%%$'\n'*} != "${sizes#*$'\n'}" ]]; then
+    echo "$path: of other sizes, ${sizes//$'\n'/ and }"
+    $count_only || status=1
     continue
   fi
   # compare exits 1 when pixels differ and 2 when it cannot compare; it

@@ -38,7 +38,7 @@ if $against; then
     exec bash scripts/compare-pictures.sh "$first" "$second"
   fi
   echo "Debian 12 and 13 draw in other fonts:"
-  diff "$first/fonts.txt" "$second/fonts.txt" | sed -n 's/^[<>] /  /p' || true
+  diff "$first/fonts.txt" "$second/fonts.txt" | sed -n 's/^< /  Debian 12: /p; s/^> /  Debian 13: /p' || true
   exec bash scripts/compare-pictures.sh --count-only "$first" "$second"
 fi
 
@@ -85,7 +85,7 @@ grep -E '^[0-9]+% tests passed' "$work/suite.log" | sed 's/^/trixie: /'
 echo "trixie: packages, build and suite in $((SECONDS - start)) s"
 
 status=0
-lint=(--fail-on error,warning --display-info)
+lint=(--fail-on "error,warning" --display-info)
 package_dir=$root/src/build/test/tests/desktop/debian-package
 rm -rf "$work/trixie-package"
 mkdir -p "$work/trixie-package"

@@ -19,7 +19,8 @@ export RUNOVNIK_WERROR=OFF
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUNOVNIK_WERROR="$RUNOVNIK_WERROR" -DRUNOVNIK_BENCH=ON -DRUNOVNIK_WEB=ON
 cmake --build build/test --parallel "$(nproc)"
 if [[ ${1:-} != --quick ]]; then
-  # Orca will not start beside another Orca, Debian 13's in its chroot included.
+  # The host's Orca session and Debian 13's take turns: each times how soon
+  # Orca speaks, and an Orca run by another user sees the other one.
   export RUNOVNIK_SCREEN_READER_LOCK=$PWD/build/test/screen-reader.lock
   # Debian 13 waits mostly on its downloads at first: it runs beside the rest,
   # in a process group of its own, stopped if the rest fails.

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The pictures' comparison judges decoded pixels: files whose bytes differ
-# but whose pixels do not pass, any differing pixel fails and is counted,
-# and pictures that cannot be compared pixel by pixel fail even when only
-# counted.
+# but whose pixels do not pass, any differing pixel or size fails and is
+# told, unless only counted, and a missing picture fails even then.
 #
 # compare-pictures-test.sh SCRIPT WORK_DIR
 set -euo pipefail
@@ -49,11 +48,12 @@ check two-pixels 0 "scenes/about.png: 2 pixels differ" --count-only
 picture other-size/first main-window.png
 mkdir -p other-size/second
 convert -size 41x30 xc:white other-size/second/main-window.png
-check other-size 1 "not comparable" --count-only
+check other-size 1 "main-window.png: of other sizes, 40x30 and 41x30"
+check other-size 0 "main-window.png: of other sizes, 40x30 and 41x30" --count-only
 
 picture missing/first main-window.png
 picture missing/first scenes/help.png
 picture missing/second main-window.png
-check missing 1 "scenes/help.png: missing"
+check missing 1 "scenes/help.png: missing" --count-only
 
 exit "$failed"

@@ -119,20 +119,21 @@ def announced(heard):
 
 # Where else Orca 48 words a step otherwise: it drops the final full stop of
 # a window's name and of a dialog's text, says the modifier window's
-# description again after its name, and says the traits' menu item, which
-# opens a dialog, as "Rysy dialog" too, unless the key that chooses it cuts
-# it short: (text, counts) is said one of those numbers of times.
+# description again after its name, and says a menu item that opens a
+# dialog by the dialog's name and "dialog" too, unless the key that chooses
+# it cuts it short: (text, counts) is said one of those numbers of times.
 ORCA_48_HEARD = {
     "the modifier window opens":
         ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1"
          " Vyberte Modifikátor, celková náročnost 5, celková sféra 1.", "Storno, zavřít okno tlačítko."],
     "the traits window opens": [("Rysy dialog", (1, 2)), "Storno, zavřít bez přidání rysů tlačítko."],
     "About opens":
-        [re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
+        [("O programu dialog", (0, 1)),
+         re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
                     r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
                     r" Poděkování: .+:  Za rady o programování"),
          "OK, zavřít okno O programu tlačítko."],
-    "Help opens": ["Nápověda programu Runovník dialog", "Text nápovědy text.", "FORMULE."],
+    "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
 }
 
 
@@ -196,6 +197,8 @@ def check(step, heard, released):
         found = [i for i, text in enumerate(texts) if matches(expected, text)]
         if len(found) not in counts:
             faults.append(f"{getattr(expected, 'pattern', expected)!r} said {len(found)} times")
+            continue
+        if not found:
             continue
         where = found[-1]
         if where < at:
