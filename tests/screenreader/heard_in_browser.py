@@ -51,9 +51,10 @@ STEPS = [
     # The dialog's title and totals come through its own live region.
     Step("the modifier window opens", "space", ["Modifikátory. Vyberte Modifikátor, celková náročnost 4, celková sféra 1"]),
     Step("to the modifier menu", "shift+Tab", ["Modifikátor sbaleno."], prompt=False),
-    Step("Filtr chosen in Modifikátor", "Return Down Down Down Return",
-         ["Brána nepřístupné.", "Filtr.",
-          "Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 6, celková sféra 1"],
+    # A modifier the formula cannot take is said as unavailable.
+    Step("down the modifier menu to Filtr", "Return Down Down Down", ["Brána nepřístupné.", "Filtr."], prompt=False),
+    Step("Filtr chosen in Modifikátor", "Return",
+         ["Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 6, celková sféra 1"],
          never=["Vyberte Modifikátor"]),
     Step("to Přidej", "Tab Tab", ["Přidej modifikátor k formuli tlačítko."], prompt=False),
     Step("Přidej", "space", ["Filtr: Náročnost(2), Kvalita:(0). Náročnost 6, sféra 1"]),
