@@ -26,6 +26,13 @@ void ShownChanges::Forget(std::string_view window)
     }
 }
 
+void ShownChanges::Forget(std::string_view window, std::string_view control)
+{
+    for (Slot& slot : slots_)
+        if (slot.Window == window && slot.Control == control)
+            slot.Reported = false;
+}
+
 void ShownChanges::Resolve()
 {
     const Session& session = session_;

@@ -46,6 +46,8 @@ public:
     [[nodiscard]] std::vector<ShownChange> Since();
     // All windows; one for a name.
     void Forget(std::string_view window = {});
+    // One control, whose text the front end holds otherwise than the session.
+    void Forget(std::string_view window, std::string_view control);
 
 private:
     struct Slot {

@@ -116,6 +116,11 @@ TEST(ShownChangesTest, ALoggedLineIsWhatGrewAndForgetGivesEverythingAgain)
             wholeLog = !change.Appended && change.Text.empty();
     EXPECT_TRUE(wholeLog) << "a cleared log is shown whole";
 
+    changes.Forget("Form1", "Edit11");
+    const std::vector<ShownChange> one = changes.Since();
+    ASSERT_EQ(one.size(), 1U) << "a cell the front end holds otherwise";
+    EXPECT_EQ(KeyOf(one[0]), "Form1.Edit11");
+
     changes.Forget();
     EXPECT_EQ(changes.Since().size(), all);
 }

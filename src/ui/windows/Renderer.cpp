@@ -15,9 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -34,7 +32,7 @@ void Append(QPlainTextEdit* memo, const QString& grown)
 {
     QTextDocument* document = memo->document();
     const bool below = grown.startsWith(u'\n');
-    QString lines = below ? grown.mid(1) : grown;
+    const QString lines = below ? grown.mid(1) : grown;
     QTextCursor end(document);
     end.movePosition(QTextCursor::End);
     bool keepEmptyFirstLine = below;
