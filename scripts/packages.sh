@@ -17,34 +17,39 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libfontconfig-d
 BUILD_PACKAGES+=(librsvg2-bin)
 # Qt's own words (context menus, standard buttons) under a Czech locale, read at run time.
 BUILD_PACKAGES+=(qt6-translations-l10n)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
+# The test suite (scripts/test.sh --quick), here and in the Debian 13 chroot.
+SUITE_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev)
 # The rules' tests built for arm64 and run under qemu, and for WebAssembly and
 # run under node; both build GoogleTest from its sources.
 CROSS_PACKAGES=(cmake make googletest g++-aarch64-linux-gnu qemu-user-static emscripten)
-TEST_PACKAGES+=("${CROSS_PACKAGES[@]}")
 # Sanitizers, fuzzing and static analysis.
-TEST_PACKAGES+=("clang-$CLANG_VERSION" "libclang-rt-$CLANG_VERSION-dev" "clang-tidy-$CLANG_VERSION" cppcheck)
+ANALYSIS_PACKAGES=("clang-$CLANG_VERSION" "libclang-rt-$CLANG_VERSION-dev" "clang-tidy-$CLANG_VERSION" cppcheck)
 # The start-up benchmark under a private X server, and callgrind's counts.
-TEST_PACKAGES+=(xvfb libx11-dev libxdamage-dev valgrind)
+SUITE_PACKAGES+=(xvfb libx11-dev libxdamage-dev valgrind)
 # Validate the desktop file and the metainfo, and build the Debian package.
-TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
+SUITE_PACKAGES+=(desktop-file-utils appstream dpkg-dev file)
 # Check the package with lintian and the metainfo strictly, and start the
 # program under a headless Wayland compositor and on X11 to read what its
 # windows tell the desktop.
-TEST_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
+SUITE_PACKAGES+=(lintian appstream-util weston qt6-wayland x11-utils)
 # hardening-check, and what tells how two builds of the package differ.
-TEST_PACKAGES+=(devscripts diffoscope-minimal)
+SUITE_PACKAGES+=(devscripts diffoscope-minimal)
 # The reference for the converter's logarithm and decimal reading, and
 # Unicode's table of grapheme cluster boundaries.
-TEST_PACKAGES+=(libmpfr-dev unicode-data)
+SUITE_PACKAGES+=(libmpfr-dev unicode-data)
 # The web edition: the rules compiled to WebAssembly, its fonts made into
 # WOFF2, its icons drawn, and the browsers its tests drive. npm comes with
 # some builds of nodejs and as a package of its own with Debian's.
 WEB_PACKAGES=(cmake make g++ emscripten woff2 fonttools fonts-liberation2 fonts-blankenburg librsvg2-bin nodejs)
 WEB_TEST_PACKAGES=("${WEB_PACKAGES[@]}" chromium firefox-esr)
-TEST_PACKAGES+=("${WEB_TEST_PACKAGES[@]}")
 # What a blind player hears: the screen reader Orca on a private desktop, its
 # speech written to files, driven by real key events; the Czech locale is
 # generated from the locales package's sources when the system lacks it.
 SCREEN_READER_PACKAGES=(orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin openbox xdotool xvfb locales)
-TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
+SUITE_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
+# The web edition is heard under Orca in both browsers as well.
+WEB_TEST_PACKAGES+=("${SCREEN_READER_PACKAGES[@]}")
+# The package installed into fresh Debian systems, and their pictures compared.
+SUITE_PACKAGES+=(debootstrap imagemagick)
+# The whole test command.
+TEST_PACKAGES=("${SUITE_PACKAGES[@]}" "${CROSS_PACKAGES[@]}" "${ANALYSIS_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}")

@@ -55,6 +55,9 @@ constexpr ConverterWrites kConverterWrites[] = {
 
 constexpr SpokenCell kDifficulty{"náročnost", "Label15", "Form1"};
 constexpr SpokenCell kSphere{"sféra", "Label17", "Form1"};
+// What a formula gives and a modifier changes, said after the difficulty and the sphere.
+constexpr SpokenCell kInclination{"náklonnost", "Label13", "Form1"};
+constexpr SpokenCell kInvocation{"vyvolání", "Edit1", "Form1"};
 
 Spoken MainSpokenAfter(const ControlRef& ref)
 {
@@ -76,7 +79,7 @@ Spoken MainSpokenAfter(const ControlRef& ref)
     }
     for (const FormulaEntry& entry : FormulaCatalogue)
         if (entry.MenuItem == control)
-            return {Lead::None, {{{}, "Label1"}, kDifficulty, kSphere}};
+            return {Lead::None, {{{}, "Label1"}, kDifficulty, kSphere, kInclination, kInvocation}};
     return {};
 }
 
@@ -90,6 +93,8 @@ Spoken ModifierSpokenAfter(const ControlRef& ref)
     const auto after = [&](const SpokenCell& first) {
         return Spoken{Lead::None, {first, own, kTotalDifficulty, kTotalSphere}};
     };
+    const SpokenCell inclinationChange{"změna náklonnosti", "Label19"};
+    const SpokenCell invocationChange{"změna vyvolání", "Label20"};
     const int button = ref.Button;
     // What "Přidej" wrote into the main window are the totals.
     if (button == 2)
@@ -102,7 +107,8 @@ Spoken ModifierSpokenAfter(const ControlRef& ref)
         return {Lead::None, {own, kTotalDifficulty, kTotalSphere}};
     for (const ModifierEntry& entry : ModifierCatalogue)
         if (entry.MenuItem == control)
-            return after({{}, "Label1"});
+            return {Lead::None,
+                    {{{}, "Label1"}, own, inclinationChange, invocationChange, kTotalDifficulty, kTotalSphere}};
     return {};
 }
 

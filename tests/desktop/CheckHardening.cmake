@@ -10,7 +10,16 @@
 #       -DCOMPILE_COMMANDS=... -DSOURCE_DIR=... -P this
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${HARDENING_CHECK} --nofortify --nocfprotection ${EXECUTABLE}
+# Debian 13's hardening-check also asks for AArch64's branch protection, which
+# an amd64 program cannot have; its x86 counterpart is the control-flow
+# integrity read back below.
+set(skipped --nofortify --nocfprotection)
+execute_process(COMMAND ${HARDENING_CHECK} --help OUTPUT_VARIABLE usage ERROR_QUIET)
+execute_process(COMMAND uname -m OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(usage MATCHES "--nobranchprotection" AND NOT machine STREQUAL "aarch64")
+  list(APPEND skipped --nobranchprotection)
+endif()
+execute_process(COMMAND ${HARDENING_CHECK} ${skipped} ${EXECUTABLE}
   RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
 message(STATUS "${report}")
 set(problems)

@@ -37,7 +37,7 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
         return entries;
     }();
 
-    EXPECT_EQ(Click("Form1", "Oprogramu1").Sentence, "Bariéra, náročnost 3, sféra 1");
+    EXPECT_EQ(Click("Form1", "Oprogramu1").Sentence, "Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39");
     EXPECT_EQ(Main("Label1"), "Bariéra");
     EXPECT_EQ(Main("Label13"), "-2");
     EXPECT_EQ(Main("Edit1"), "39");
@@ -63,7 +63,7 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
               (Lines{"Barva", "Filtr", "Maskování", "Neviditelnost", "Pohyb", "Transpozice", "Uvolnění"}));
     EXPECT_EQ(Modifier("Label23") + "/" + Modifier("Label24"), "5/1");
 
-    EXPECT_EQ(Click("Form4", "Filt").Sentence, "Filtr, náročnost 2, celková náročnost 7, celková sféra 1");
+    EXPECT_EQ(Click("Form4", "Filt").Sentence, "Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 7, celková sféra 1");
     EXPECT_EQ(Click("Form4", "Button2").Sentence, "Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1");
     EXPECT_EQ(session.LogLines(), Lines{"Filtr: Náročnost(2), Kvalita:(0), "});
     EXPECT_EQ(Main("Label15") + "/" + Main("Label17"), "7/1");
@@ -85,6 +85,17 @@ TEST_F(SessionTest, BarrierWithTwoRadiusStepsFiltrAndOneTraitThenClearAll)
             EXPECT_EQ(value, start.at(key)) << key;
         }
     }
+}
+
+// A modifier that moves both says by how much as it is chosen.
+TEST_F(SessionTest, AModifiersSentencesSayWhatItChangesInInclinationAndInvocation)
+{
+    Click("Form1", "Portl1");
+    Click("Form1", "Button25");
+    EXPECT_EQ(Click("Form4", "Bran").Sentence,
+              "Brána, náročnost 2, změna náklonnosti -1, změna vyvolání 4, celková náročnost 16, celková sféra 4");
+    EXPECT_EQ(Click("Form4", "Button2").Sentence,
+              "Brána: Náročnost(2), Poloměr:(-6), Práh citlivosti:(0). Náročnost 16, sféra 4");
 }
 
 TEST_F(SessionTest, EventsOnlyReachEnabledControlsOfTheWindowOnTop)

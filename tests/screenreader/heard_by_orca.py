@@ -5,7 +5,11 @@ the screen reader Orca, and each step's speech checked against a table.
 heard_by_orca.py PROGRAM [--keep FOLDER]
 
 Orca runs with its default settings under cs_CZ.UTF-8 (generated into the
-work folder when the system lacks it). Every key is a real X key event, held
+work folder when the system lacks it); Orca 43 (Debian 12) and Orca 48
+(Debian 13) hear the same steps, each in its own words where they differ.
+Orca refuses to start beside another Orca of the same user, even one on
+another display or in a chroot: with RUNOVNIK_SCREEN_READER_LOCK naming a
+file, the session waits for that file's lock first. Every key is a real X key event, held
 as a person holds it. A step passes when each of its expected utterances is
 said exactly once, in order, among what Orca says then (key echo and the
 like may come between), none of its unwanted ones is said, and the first is
@@ -14,6 +18,7 @@ printed, and the worst of them at the end, against the goal of half a second.
 """
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -48,7 +53,7 @@ class Step:
 STEPS = [
     # The request from choosing a formula to "Smaž vše", end to end.
     Step("Bariéra chosen in Formule", "alt Return Return",
-         ["oznámení Bariéra, náročnost 3, sféra 1."]),
+         ["oznámení Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39."]),
     # Orca's review of the window line by line, from the focused box down, then up to the menu bar.
     Step("review: the line below", "KP_Up KP_Page_Up",
          ["Jas: prázdné Snížit jas Zvýšit jas"], never=["Jas: Jas"], prompt=False),
@@ -58,6 +63,9 @@ STEPS = [
          ["Zvýšit poloměr tlačítko."], prompt=False),
     Step("radius up", "space", ["oznámení Poloměr 2, náročnost 4, sféra 1."]),
     Step("radius up again", "space", ["oznámení Poloměr 4, náročnost 5, sféra 1."]),
+    # "Where am I" says the focused button again, with the result it gave.
+    Step("where am I after a step", "KP_Enter", [re.compile(r"Zvýšit poloměr tlačítko.*Poloměr 4, náročnost 5, sféra 1.*")],
+         prompt=False),
     Step("back to the radius' plus button", "Tab shift+Tab",
          ["Zvýšit poloměr tlačítko."], never=["Poloměr 4"], prompt=False),
     Step("to Modifikuj", "shift+Tab shift+Tab shift+Tab", ["Modifikuj formuli tlačítko."], prompt=False),
@@ -65,7 +73,7 @@ STEPS = [
          ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1.",
           "Storno, zavřít okno tlačítko."], never=["Bariéra:"], prompt=False),
     Step("Filtr chosen in Modifikátor", "alt Return Down Return",
-         ["oznámení Filtr, náročnost 2, celková náročnost 7, celková sféra 1."],
+         ["oznámení Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 7, celková sféra 1."],
          never=["Vyberte Modifikátor, celková"]),
     Step("Přidej", "Tab space",
          ["oznámení Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1."]),
@@ -102,6 +110,68 @@ STEPS = [
 ]
 
 
+# Orca 48 hears the results as announcements of the main window, without
+# the "oznámení" of a notification and without their final full stop.
+def announced(heard):
+    return [text.removeprefix("oznámení ").removesuffix(".") if isinstance(text, str) else text
+            for text in heard]
+
+
+# Where else Orca 48 words a step otherwise: it drops the final full stop of
+# a window's name and of a dialog's text, says the modifier window's
+# description again after its name, and says a menu item that opens a
+# dialog by the dialog's name and "dialog" too, unless the key that chooses
+# it cuts it short: (text, counts) is said one of those numbers of times.
+ORCA_48_HEARD = {
+    "the modifier window opens":
+        ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1"
+         " Vyberte Modifikátor, celková náročnost 5, celková sféra 1.", "Storno, zavřít okno tlačítko."],
+    "the traits window opens": [("Rysy dialog", (1, 2)), "Storno, zavřít bez přidání rysů tlačítko."],
+    "About opens":
+        [("O programu dialog", (0, 1)),
+         re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
+                    r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
+                    r" Poděkování: .+:  Za rady o programování"),
+         "OK, zavřít okno O programu tlačítko."],
+    "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
+}
+
+
+def orca_version():
+    """Orca's major version: 43 prints "43.1", 48 "Orca version 48.1, …"."""
+    printed = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", printed)
+    if not found:
+        raise Failure(f"no version in {printed!r}")
+    return int(found.group(1))
+
+
+def steps_for(version):
+    """The steps in the words of the given Orca."""
+    if version < 48:
+        return STEPS, "Runovník rám."
+    for step in STEPS:
+        if step.name in ORCA_48_HEARD:
+            step.heard = ORCA_48_HEARD[step.name]
+        elif step.prompt:
+            step.heard = announced(step.heard)
+    return STEPS, "Runovník rám"
+
+
+def session_lock():
+    """Holds the lock that keeps two Orca sessions apart, if one is named."""
+    path = os.environ.get("RUNOVNIK_SCREEN_READER_LOCK")
+    if not path:
+        return None
+    lock = open(path, "a")
+    began = time.monotonic()
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    waited = time.monotonic() - began
+    if waited >= 1:
+        print(f"waited {waited:.0f} s for another Orca session to end")
+    return lock
+
+
 def locale_env(work):
     """The variables that make the Czech locale available."""
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
@@ -123,11 +193,14 @@ def check(step, heard, released):
     at = 0
     first = None
     for expected in step.heard:
+        expected, counts = expected if isinstance(expected, tuple) else (expected, (1,))
         found = [i for i, text in enumerate(texts) if matches(expected, text)]
-        if len(found) != 1:
+        if len(found) not in counts:
             faults.append(f"{getattr(expected, 'pattern', expected)!r} said {len(found)} times")
             continue
-        where = found[0]
+        if not found:
+            continue
+        where = found[-1]
         if where < at:
             faults.append(f"{expected!r} out of order")
         at = where
@@ -135,7 +208,8 @@ def check(step, heard, released):
             first = heard[where]
     for unwanted in step.never:
         for text in texts:
-            if unwanted in text and not any(matches(expected, text) for expected in step.heard):
+            if unwanted in text and not any(matches(expected, text) for expected in step.heard
+                                            if not isinstance(expected, tuple)):
                 faults.append(f"{text!r} said, which holds {unwanted!r}")
     delay = first.when - released if first else None
     if step.prompt and delay is not None and delay > PROMPT_SECONDS:
@@ -152,19 +226,22 @@ def main():
     work = args.keep or tempfile.mkdtemp(prefix="runovnik-orca-")
     os.makedirs(work, exist_ok=True)
     desktop = Desktop(work, LOCALE)
+    version = orca_version()
+    steps, main_window = steps_for(version)
+    lock = session_lock()
     failed = 0
     delays = []  # (seconds, step) of each result
     began = time.monotonic()
     try:
         desktop.env.update(locale_env(work))
         desktop.start()
-        print(f"desktop and Orca up in {time.monotonic() - began:.1f} s")
+        print(f"desktop and Orca {version} up in {time.monotonic() - began:.1f} s")
         mark = desktop.mark()
         desktop.start_program([os.path.abspath(args.program)])
         opening = desktop.settle(mark, quiet=1.5, longest=20)
-        if "Runovník rám." not in [u.text for u in opening]:
+        if main_window not in [u.text for u in opening]:
             raise Failure(f"the main window was not announced: {opening}")
-        for step in STEPS:
+        for step in steps:
             mark = desktop.mark()
             released = None
             for key in step.keys:
@@ -189,6 +266,8 @@ def main():
         print(f"FAIL {failure}")
     finally:
         desktop.stop()
+        if lock:
+            lock.close()
     # What reached the synthesizer: speech-dispatcher's module gets the
     # results too, though it may split them at full stops.
     spoken = os.path.join(work, "utterances.txt")
@@ -196,7 +275,7 @@ def main():
     if os.path.exists(spoken):
         with open(spoken, encoding="utf-8", errors="replace") as lines:
             received = " ".join(line.strip() for line in lines)
-    for step in STEPS:
+    for step in steps:
         if step.prompt and step.heard[0] not in received:
             failed += 1
             print(f"FAIL {step.name}: {step.heard[0]!r} never reached speech-dispatcher's output module")
@@ -209,7 +288,7 @@ def main():
         late = sum(1 for delay, _ in delays if delay > GOAL_SECONDS)
         print(f"worst delay {worst:.2f} s ({where}); {late} of {len(delays)} results"
               f" over the goal of {GOAL_SECONDS} s, the limit is {PROMPT_SECONDS} s")
-    passed = max(len(STEPS) - failed, 0)
+    passed = max(len(steps) - failed, 0)
     print(f"{passed} passed, {failed} failed in {time.monotonic() - began:.1f} s")
     return 1 if failed else 0
 

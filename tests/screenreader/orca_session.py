@@ -17,8 +17,10 @@ import time
 # "SPEECH OUTPUT: 'text'", then the voice or voices when chosen.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[\{.*\}\])?$")
 
-# The program's part of the delay ends where Orca hears of the notification.
-NOTIFICATION_SHOWN = b"EVENT MANAGER: object:state-changed:showing for [notification |"
+# The program's part of the delay ends where Orca hears of the notification
+# (Orca 43) or of the announcement (Orca 48).
+NOTIFIED = (b"EVENT MANAGER: object:state-changed:showing for [notification |",
+            b"EVENT MANAGER: object:announcement for ")
 
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"
@@ -156,8 +158,12 @@ class Desktop:
         master, slave = pty.openpty()
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._spawn("orca", ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs,
-                             "--debug-file", os.ttyname(slave)])
+        # Orca will not start while it sees another Orca of the same user,
+        # whatever its display: as root (a CI runner, a chroot), it gets a
+        # process namespace of its own, where it sees none.
+        private = ["unshare", "--pid", "--fork", "--mount-proc"] if os.geteuid() == 0 else []
+        self._spawn("orca", private + ["/usr/bin/python3", "/usr/bin/orca", "--user-prefs", prefs,
+                                       "--debug-file", os.ttyname(slave)])
         self._orca_tty = slave
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
         _wait_for("Orca spoke its welcome", lambda: self.utterances, 30)
@@ -181,7 +187,7 @@ class Desktop:
             with self._lock:
                 self.last_logged = now
                 for line in lines:
-                    if NOTIFICATION_SHOWN in line:
+                    if any(marker in line for marker in NOTIFIED):
                         self.notifications.append(now)
                     if b"SPEECH OUTPUT" not in line:
                         continue

@@ -114,16 +114,22 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     TForm1& main = program().Form1();
     (void)program().Form5(); // the hidden windows, made
     HeardNotifications reader(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << "the result waits on the control that has the focus";
 
     Find(main, QStringLiteral("Edit11"))->setFocus();
     Trigger(main, QStringLiteral("Oprogramu1"));
-    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1"});
+    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "Poloměr 2, náročnost 4, sféra 1")
+        << "heard again by the reader's \"Where am I\"";
     // At the row's start the minus button disables itself and the focus moves on; the result is still said.
     Press(Find(main, QStringLiteral("Button1")));
     EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 0, náročnost 3, sféra 1"});
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
+    EXPECT_EQ(Description(main.focusWidget()), "") << "the control the focus moved to, named as it is reached, says it once";
 
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));
@@ -141,7 +147,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(Description(&modifiers), "Vyberte Modifikátor, celková náročnost 3, celková sféra 1")
         << "read after the title as the window opens";
     Trigger(modifiers, QStringLiteral("Filt"));
-    EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, celková náročnost 5, celková sféra 1"});
+    EXPECT_EQ(reader.Take(), Said{"Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 5, celková sféra 1"});
     Press(Find(modifiers, QStringLiteral("Button2")));
     EXPECT_EQ(reader.Take(), Said{"Filtr: Náročnost(2), Kvalita:(0). Náročnost 5, sféra 1"});
     EXPECT_EQ(Description(&modifiers), "") << "read again when the window is active anew, it would be stale";

@@ -11,7 +11,7 @@ function look(withKeys) {
   for (const window of document.querySelectorAll('[data-form]')) {
     const form = window.dataset.form;
     const id = (name) => (form === 'Form1' ? name : `${form}-${name}`);
-    state[`${form}:shown`] = flag(window instanceof HTMLDialogElement ? window.open : true);
+    state[`${form}:shown`] = flag(window instanceof HTMLDialogElement ? window.matches(':modal') : true);
     const names = [...window.querySelectorAll('[data-name]')].map((node) => node.dataset.name);
     // A menu that opens a submenu is a control of its own on the desktop too.
     for (const owner of window.querySelectorAll('[role=menuitem][aria-haspopup]'))
@@ -36,10 +36,10 @@ function look(withKeys) {
 
   const seen = withKeys ? { keys: Object.keys(state) } : {};
   seen.values = Object.values(state);
-  if (document.getElementById('ErrorBox').open)
+  if (document.getElementById('ErrorBox').matches(':modal'))
     return { ...seen, error: document.getElementById('ErrorBox-text').textContent };
 
-  const top = [...document.querySelectorAll('dialog[data-form][open]')].pop() ?? document.getElementById('Form1');
+  const top = [...document.querySelectorAll('dialog[data-form]:modal')].pop() ?? document.getElementById('Form1');
   const form = top.dataset.form;
   const nameOf = (node) => (form === 'Form1' ? node.id : node.id.slice(form.length + 1));
   const clicks = [];

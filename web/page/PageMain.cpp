@@ -59,7 +59,7 @@ constexpr char kNotices[] = R"(<noscript><div class="notice"><p>Runovník potře
 constexpr char kTail[] = R"(<dialog id="ErrorBox" class="window" role="alertdialog" aria-labelledby="ErrorBox-caption" aria-describedby="ErrorBox-text">
 <div class="titlebar"><h2 id="ErrorBox-caption" class="caption">Runovník</h2></div>
 <div class="message"><span class="erroricon" aria-hidden="true">×</span><p id="ErrorBox-text"></p></div>
-<div class="buttons"><button type="button" id="ErrorBox-OK" class="button" autofocus>OK</button></div>
+<div class="buttons"><button type="button" id="ErrorBox-OK" class="button" aria-describedby="ErrorBox-caption ErrorBox-text" autofocus>OK</button></div>
 </dialog>
 <div id="Announcer" class="spoken" aria-live="polite"></div>
 </body>

@@ -102,8 +102,10 @@ std::string Writer::Window()
         out_ += "<main id=\"Form1\" class=\"window\" data-form=\"Form1\" aria-labelledby=\"Form1-caption\">\n";
         out_ += "<h1 id=\"Form1-caption\" class=\"caption\">" + caption + "</h1>\n";
     } else {
+        // What the window shows first is its description, written as it opens.
         out_ += "<dialog id=\"" + std::string(form_) + "\" class=\"window\" data-form=\"" + std::string(form_)
-                + "\" aria-labelledby=\"" + std::string(form_) + "-caption\">\n";
+                + "\" aria-labelledby=\"" + std::string(form_) + "-caption\" aria-describedby=\"" + std::string(form_)
+                + "-description\">\n";
         out_ += "<div class=\"titlebar\"><h2 id=\"" + std::string(form_) + "-caption\" class=\"caption\">" + caption
                 + "</h2><button type=\"button\" class=\"closebox\" data-closebox tabindex=\"-1\" "
                   "aria-label=\"Zavřít\">×</button></div>\n";
@@ -114,6 +116,10 @@ std::string Writer::Window()
         Area(window_.Areas[i], i);
     Rules();
     out_ += "</div>\n";
+    // A modal dialog makes everything outside it inert, a live region too: each window speaks through its own.
+    if (!main)
+        out_ += "<p id=\"" + std::string(form_) + "-description\" hidden></p>\n<div id=\"" + std::string(form_)
+                + "-Announcer\" class=\"spoken\" aria-live=\"polite\"></div>\n";
     out_ += main ? "</main>\n" : "</dialog>\n";
     return std::move(out_);
 }
@@ -205,7 +211,9 @@ void Writer::Control(const ControlDesign& control, std::string_view labelTag)
         const AccessibleText* text = TextOf(name);
         const bool value = text != nullptr && text->Name.empty() && !text->Description.empty();
         const std::string tag(!labelTag.empty() ? labelTag : value ? "output" : "span");
-        out_ += "<" + tag + " id=\"" + id + "\" class=\"control label" + face + "\"" + place + accessible
+        // An output is a live region of its own; the window's sentence already says what changed in it.
+        const char* quiet = tag == "output" ? " aria-live=\"off\"" : "";
+        out_ += "<" + tag + " id=\"" + id + "\" class=\"control label" + face + "\"" + place + accessible + quiet
                 + ">" + caption + "</" + tag + ">\n";
         break;
     }

@@ -92,24 +92,80 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
+// A modal dialog makes the page behind it inert, its live region too: the window on top speaks.
+function regionOnTop() {
+  const top = [...document.querySelectorAll('dialog[data-form]:modal')].at(-1);
+  return document.getElementById(top ? `${top.id}-Announcer` : 'Announcer');
+}
+
 function say(sentence) {
   if (!sentence) return;
+  const region = regionOnTop();
+  for (const other of document.querySelectorAll('.spoken[aria-live]')) if (other !== region) other.textContent = '';
   // The same words twice are still news: a changed text makes the reader speak.
-  const region = document.getElementById('Announcer');
   region.textContent = sentence === spokenBefore ? `${sentence}\u00a0` : sentence;
   spokenBefore = region.textContent;
+}
+
+// A reader whose focused control leaves its tree says nothing of the next
+// one: a modal dialog takes the page behind it out of the tree, so an opened
+// dialog says its title and what it shows first through its own live region,
+// once it is in the tree. Closing one takes its own controls out, so the
+// focus goes back while the dialog is still there, shown without its
+// modality for that moment.
+const closedByPage = new Map();
+
+function closeQuietly(dialog) {
+  closedByPage.set(dialog, (closedByPage.get(dialog) ?? 0) + 1);
+  dialog.close();
+}
+
+function openModal(dialog, control) {
+  // A region behind the dialog would say its last words again when the dialog closes.
+  for (const region of document.querySelectorAll('.spoken[aria-live]')) region.textContent = '';
+  // Opened again while it is still closing.
+  if (dialog.open) closeQuietly(dialog);
+  dialog.showModal();
+  if (document.activeElement !== control) control?.focus({ preventScroll: true });
+  // An alert dialog a reader says on its own as it appears.
+  if (dialog.getAttribute('role') === 'alertdialog') return;
+  const title = document.getElementById(dialog.getAttribute('aria-labelledby')).textContent;
+  const description = document.getElementById(dialog.getAttribute('aria-describedby')).textContent;
+  setTimeout(() => say(description ? `${title}. ${description}` : title));
+}
+
+// Tab goes round the window on top, as in a desktop dialog, instead of out to the browser.
+function keepTabInside(event) {
+  const top = [...document.querySelectorAll('dialog:modal')].at(-1);
+  if (event.key !== 'Tab' || !top) return;
+  const stops = [...top.querySelectorAll('button, input, textarea, a[href]')].filter(
+    (node) => node.tabIndex >= 0 && !node.disabled && node.getClientRects().length > 0);
+  const [first, last] = [stops[0], stops.at(-1)];
+  const wraps = event.shiftKey ? document.activeElement === first : document.activeElement === last;
+  if (!first || !wraps) return;
+  (event.shiftKey ? last : first).focus();
+  event.preventDefault();
 }
 
 function firstControl(dialog) {
   return dialog.querySelector('.client :is(button, input, textarea, a[href]):not(:disabled)');
 }
 
+function closeModal(dialog, then = () => {}) {
+  closeQuietly(dialog);
+  dialog.show();
+  restoreFocus();
+  setTimeout(() => {
+    if (dialog.open && !dialog.matches(':modal')) closeQuietly(dialog);
+    then();
+  });
+}
+
 function show(form) {
   const dialog = document.getElementById(form);
   openers.push(document.activeElement);
-  dialog.showModal();
+  openModal(dialog, firstControl(dialog));
   // A window opens at its top, whatever its first control is.
-  firstControl(dialog)?.focus({ preventScroll: true });
   dialog.scrollTop = 0;
 }
 
@@ -118,18 +174,17 @@ function restoreFocus() {
   if (opener?.isConnected) opener.focus();
 }
 
-function hide(form) {
+function hide(form, then) {
   const dialog = document.getElementById(form);
-  if (!dialog.open) return;
-  dialog.dataset.hiding = 'true';
-  dialog.close();
-  restoreFocus();
+  if (dialog.open) closeModal(dialog, then);
+  else then();
 }
 
 // One box at a time; a second failure of the same event waits for the first "OK".
 function showNextError() {
   const box = document.getElementById('ErrorBox');
-  if (box.open || errors.length === 0) return;
+  // A box still closing counts as closed.
+  if (box.matches(':modal') || errors.length === 0) return;
   // The quote in an isolate of its own: a direction typed into a cell stays in it.
   const { text, quote: [start, end] } = errors.shift();
   const bdi = document.createElement('bdi');
@@ -137,16 +192,11 @@ function showNextError() {
   const shown = end > start ? [text.slice(0, start), bdi, text.slice(end)] : [text];
   document.getElementById('ErrorBox-text').replaceChildren(...shown);
   openers.push(document.activeElement);
-  box.showModal();
-  document.getElementById('ErrorBox-OK').focus();
+  openModal(box, document.getElementById('ErrorBox-OK'));
 }
 
 function closeError() {
-  const box = document.getElementById('ErrorBox');
-  box.dataset.hiding = 'true';
-  box.close();
-  restoreFocus();
-  showNextError();
+  closeModal(document.getElementById('ErrorBox'), showNextError);
 }
 
 // "Form1.Label15" is a text, "Form1.Button6:enabled" and "Form4.CheckBox1:checked" flags.
@@ -176,8 +226,14 @@ function change(key, value) {
 
 function apply(answer) {
   for (const [key, value] of answer.changes) change(key, value);
-  if (answer.closed) hide(answer.closed);
+  // The page behind a closing dialog says its sentence once the dialog is gone.
+  const speak = () => {
+    if (answer.errors.length === 0 && !answer.opened) say(answer.sentence);
+  };
+  if (answer.closed) hide(answer.closed, speak);
   if (answer.opened) {
+    // A window's first words are its description, read after its title as it opens.
+    document.getElementById(`${answer.opened}-description`).textContent = answer.sentence;
     try {
       show(answer.opened);
     } catch (error) {
@@ -189,7 +245,7 @@ function apply(answer) {
   }
   errors.push(...answer.errors.map((text, i) => ({ text, quote: answer.quotes[i] })));
   if (answer.errors.length > 0) showNextError();
-  else say(answer.sentence);
+  else if (!answer.closed) speak();
 }
 
 // Menus: a bar of items, a submenu opened under its item.
@@ -321,6 +377,13 @@ for (const dialog of document.querySelectorAll('dialog[data-form]')) {
     apply(session.close(dialog.dataset.form));
   });
 }
+// The box's OK is its default button, as on the desktop.
+document.getElementById('ErrorBox').addEventListener('keydown', (event) => {
+  if (event.target === event.currentTarget && (event.key === 'Enter' || event.key === ' ')) {
+    event.preventDefault();
+    closeError();
+  }
+});
 document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
   event.preventDefault();
   closeError();
@@ -329,8 +392,9 @@ document.getElementById('ErrorBox').addEventListener('cancel', (event) => {
 // a refused one: the rules then hear of it as of the close box.
 for (const dialog of document.querySelectorAll('dialog')) {
   dialog.addEventListener('close', () => {
-    if (dialog.dataset.hiding) {
-      delete dialog.dataset.hiding;
+    const quiet = closedByPage.get(dialog) ?? 0;
+    if (quiet > 0) {
+      closedByPage.set(dialog, quiet - 1);
       return;
     }
     restoreFocus();
@@ -342,6 +406,7 @@ document.addEventListener('click', onClick);
 document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
 document.addEventListener('keydown', onMenuKey);
+document.addEventListener('keydown', keepTabInside);
 window.addEventListener('resize', () => {
   for (const menu of document.querySelectorAll('[role=menu]:not([hidden])')) fitMenu(menu);
 });

@@ -140,9 +140,13 @@ test('a dialog opens on its first control and gives the focus back when it close
   await page.close();
 });
 
-test('one polite live region speaks the result of each step, conversion and choice', async () => {
+test('one polite live region per window speaks the result of each step, conversion and choice', async () => {
   const page = await openPage(context);
-  assert.deepEqual(await page.$$eval('[aria-live]', (regions) => regions.map((r) => r.getAttribute('aria-live'))), ['polite']);
+  const regions = await page.$$eval('[aria-live=polite]', (found) =>
+    found.map((region) => `${region.closest('dialog')?.id ?? 'page'} ${region.className}`));
+  assert.deepEqual(regions, ['Form2 spoken', 'Form3 spoken', 'Form4 spoken', 'Form5 spoken', 'page spoken']);
+  assert.deepEqual(await page.$$eval('output:not([aria-live=off])', (found) => found.map((o) => o.id)), [],
+    'an output is a live region of its own unless told otherwise');
   await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
   assert.match(await spoken(page), /Bariéra.*3.*1/);
   await click(page, 'Form1', 'Button6');
@@ -150,5 +154,12 @@ test('one polite live region speaks the result of each step, conversion and choi
   await page.type('#Edit11', '1');
   await click(page, 'Form1', 'Button19');
   assert.match(await spoken(page), /1,12/);
+  // A modal dialog makes the page's region inert: the dialog's own says its results.
+  await click(page, 'Form1', 'Button25');
+  assert.match(await page.$eval('#Form4-description', (d) => d.textContent), /^Vyberte Modifikátor, celková náročnost 4/);
+  await menu(page, 'Form4', 'Modifiktor1', 'Filt');
+  assert.equal(await page.$eval('#Announcer', (region) => region.textContent), '');
+  assert.match(await page.$eval('#Form4-Announcer', (region) => region.textContent),
+    /^Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 6/);
   await page.close();
 });

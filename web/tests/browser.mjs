@@ -84,8 +84,9 @@ export function enabled(page, form, name) {
   return page.$eval(sel(form, name), (node) => !node.disabled && node.getAttribute('aria-disabled') !== 'true');
 }
 
+// A dialog that closes stays a moment in the page, no longer modal, for a reader to follow the focus out.
 export function openWindow(page) {
-  return page.evaluate(() => [...document.querySelectorAll('dialog[open]')].map((d) => d.id).join(','));
+  return page.evaluate(() => [...document.querySelectorAll('dialog:modal')].map((d) => d.id).join(','));
 }
 
 export function logLines(page) {
@@ -93,5 +94,6 @@ export function logLines(page) {
 }
 
 export function spoken(page) {
-  return page.$eval('#Announcer', (region) => region.textContent.replace(/\u00a0$/, ''));
+  // Only the region of the window on top holds a sentence.
+  return page.$$eval('.spoken[aria-live]', (regions) => regions.map((r) => r.textContent.replace(/\u00a0$/, '')).join(''));
 }

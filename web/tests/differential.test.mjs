@@ -45,8 +45,8 @@ async function runSequence(seed, count) {
 
   function shown() {
     const error = document.getElementById('ErrorBox');
-    if (error.open) return error;
-    return document.querySelector('dialog[data-form][open]') ?? document.getElementById('Form1');
+    if (error.matches(':modal')) return error;
+    return document.querySelector('dialog[data-form]:modal') ?? document.getElementById('Form1');
   }
 
   function act() {
@@ -90,7 +90,7 @@ async function runSequence(seed, count) {
       const [control, aspect] = key.split(':');
       if (aspect === 'shown') {
         if (control === 'Form1') continue;
-        const open = document.getElementById(control).open ? 'on' : 'off';
+        const open = document.getElementById(control).matches(':modal') ? 'on' : 'off';
         if (open !== want) found.push(`${key} shows ${open}, not ${want}`);
         continue;
       }

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +174,7 @@ void Renderer::Show(std::string_view window, const Outcome& outcome)
     // What a dialog said as it opened is stale once the player does something in it.
     if (QWidget* shown = windows_(window, false); shown && !shown->accessibleDescription().isEmpty())
         shown->setAccessibleDescription(QString());
+    const QWidget* focusedBefore = QApplication::focusWidget();
     ShowChanged();
     rendering_ = true;
     if (!outcome.Closed.empty())
@@ -185,6 +187,7 @@ void Renderer::Show(std::string_view window, const Outcome& outcome)
         opened->show();
     } else {
         speech_->Say(ToQString(outcome.Sentence));
+        lastSaid_.Keep(ToQString(outcome.Sentence), QApplication::focusWidget() != focusedBefore);
     }
     rendering_ = false;
     for (std::size_t i = 0; i < outcome.Errors.size(); ++i) {

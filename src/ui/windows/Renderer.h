@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ShownChanges.h"
+#include "ui/widgets/LastSaid.h"
 #include "ui/widgets/Speech.h"
 
 #include <QHash>
@@ -60,6 +61,7 @@ private:
     const Session& session_;
     WindowOf windows_;
     std::unique_ptr<Speech> speech_;
+    LastSaid lastSaid_;
     ErrorDisplay errorDisplay_; // empty: the program's error box
     ShownChanges changes_;
     std::vector<QObject*> found_;   // by slot; null: not looked up yet

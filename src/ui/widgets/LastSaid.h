@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace runovnik {
+
+// A reader's "Where am I" reads the focused control's description, so the
+// last result waits there to be heard again, until the focus moves on and
+// the control gets its own back: a control reached later says nothing stale.
+class LastSaid final : public QObject {
+public:
+    LastSaid();
+
+    // On the focused control; `focusMoved` while the result came (a button
+    // that disabled itself), a reader names the new control with its
+    // description as it hears of the move, so it would say the result twice.
+    void Keep(const QString& sentence, bool focusMoved);
+
+private:
+    void Forget();
+
+    QPointer<QWidget> holder_;
+    QString ownDescription_;
+};
+
+} // namespace runovnik
