@@ -127,11 +127,13 @@ ORCA_48_HEARD = {
         ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1"
          " Vyberte Modifikátor, celková náročnost 5, celková sféra 1.", "Storno, zavřít okno tlačítko."],
     "the traits window opens": [("Rysy dialog", (1, 2)), "Storno, zavřít bez přidání rysů tlačítko."],
+    # When Orca 48 is slow to follow, it hears the focus go back to the main
+    # window between the menu and the dialog, and then says the About
+    # dialog by its name alone: its text is said only when it keeps up.
     "About opens":
-        [("O programu dialog", (0, 1)),
-         re.compile(r"O programu dialog Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
-                    r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
-                    r" Poděkování: .+:  Za rady o programování"),
+        [(re.compile(r"O programu dialog( Runovník v 1\.5 Podle Theurga v 1\.0 B Autor: .+ \".+\", .+@.+"
+                     r" Změny: Odstraněna chyba v počítání času\. Přidáno modifikování formulí\. Přidány rysy formulí"
+                     r" Poděkování: .+:  Za rady o programování)?"), (1, 2)),
          "OK, zavřít okno O programu tlačítko."],
     "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
 }
