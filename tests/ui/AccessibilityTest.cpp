@@ -1,4 +1,5 @@
 #include "ui/HeardNotifications.h"
+#include "ui/widgets/LastSaid.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -122,7 +123,8 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "Poloměr 2, náročnost 4, sféra 1")
+    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))),
+              kResultWaitsOnTheFocus ? "Poloměr 2, náročnost 4, sféra 1" : "")
         << "heard again by the reader's \"Where am I\"";
     // At the row's start the minus button disables itself and the focus moves on; the result is still said.
     Press(Find(main, QStringLiteral("Button1")));

@@ -17,7 +17,7 @@ void LastSaid::Keep(const QString& sentence, bool focusMoved)
 {
     Forget();
     QWidget* focused = QApplication::focusWidget();
-    if (sentence.isEmpty() || focused == nullptr || focusMoved)
+    if (!kResultWaitsOnTheFocus || sentence.isEmpty() || focused == nullptr || focusMoved)
         return;
     holder_ = focused;
     ownDescription_ = focused->accessibleDescription();

@@ -11,6 +11,11 @@ namespace runovnik {
 // A reader's "Where am I" reads the focused control's description, so the
 // last result waits there to be heard again, until the focus moves on and
 // the control gets its own back: a control reached later says nothing stale.
+// From Qt 6.8 on a reader hears the change of the focused control's
+// description at once, after the result's announcement: it would say every
+// result twice, so there the result waits nowhere.
+inline constexpr bool kResultWaitsOnTheFocus = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 class LastSaid final : public QObject {
 public:
     LastSaid();
