@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from heard_by_orca import GOAL_SECONDS, LOCALE, PROMPT_SECONDS, Step, check, locale_env, session_lock  # noqa: E402
+from heard_by_orca import GOAL_SECONDS, LOCALE, PROMPT_SECONDS, Step, check, locale_env, matches, session_lock  # noqa: E402
 from orca_session import Desktop, Failure, _wait_for  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -113,11 +113,17 @@ def browser_command(browser, work, url):
 REPEAT_SECONDS = 2.0
 
 
-def repeats(heard, allowed=()):
-    """Utterances said twice within REPEAT_SECONDS; key echo and Orca's own mode words aside."""
+def expected_texts(step):
+    return [expected[0] if isinstance(expected, tuple) else expected for expected in step.heard]
+
+
+def repeats(step, heard, allowed=()):
+    """The step's words said twice within REPEAT_SECONDS. Orca's own reading
+    around them (a menu's items read as a list as it opens on a busy machine,
+    then the focused one) is not the page's to mend."""
     found = []
     for i, first in enumerate(heard):
-        if first.text.endswith(" ") or first.text.startswith("Režim ") or first.text in allowed:
+        if first.text in allowed or not any(matches(expected, first.text) for expected in expected_texts(step)):
             continue
         for later in heard[i + 1:]:
             if later.text == first.text and later.when - first.when <= REPEAT_SECONDS:
@@ -169,11 +175,16 @@ def main():
         for step in steps_for(args.browser):
             mark = desktop.mark()
             released = None
-            for key in step.keys:
+            for i, key in enumerate(step.keys):
+                # A busy Orca still in browse mode would take the next key
+                # for itself: each waits until Orca has said what the one
+                # before brought.
+                if i > 0:
+                    desktop.settle(mark, quiet=0.4, longest=4)
                 released = desktop.press(key)
             heard = desktop.settle(mark, quiet=1.2)
             faults, delay = check(step, heard, released)
-            faults += repeats(heard, getattr(step, "repeated", ()))
+            faults += repeats(step, heard, getattr(step, "repeated", ()))
             timing = f" ({delay:.2f} s)" if step.prompt and delay is not None else ""
             if step.prompt and delay is not None:
                 delays.append((delay, step.name))
