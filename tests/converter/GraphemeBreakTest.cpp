@@ -1,6 +1,7 @@
 // The cluster boundaries against Unicode's own table of cases, as Debian's
 // unicode-data package ships it.
 #include "converter/GraphemeClusters.h"
+#include "converter/Utf8Encode.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +13,6 @@
 
 namespace runovnik {
 namespace {
-
-std::string Utf8(char32_t code)
-{
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
 
 struct Case {
     std::string Text;
@@ -51,7 +31,7 @@ Case Parse(const std::string& line)
             if (!parsed.Text.empty())
                 parsed.Boundaries.push_back(parsed.Text.size());
         } else if (field != "×") {
-            parsed.Text += Utf8(static_cast<char32_t>(std::stoul(field, nullptr, 16)));
+            AppendUtf8(parsed.Text, static_cast<char32_t>(std::stoul(field, nullptr, 16)));
         }
     }
     return parsed;

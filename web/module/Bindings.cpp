@@ -1,5 +1,6 @@
 // The page's way into the rules: the program's session, events in by the
 // controls' names, and back what the page is to change, as plain JavaScript.
+#include "converter/Utf8Encode.h"
 #include "forms/Session.h"
 #include "forms/ShownChanges.h"
 
@@ -32,21 +33,7 @@ std::string Utf8Of(const std::u16string& text, bool& replaced)
             code = 0xFFFD;
             replaced = true;
         }
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        runovnik::AppendUtf8(out, code);
     }
     return out;
 }
