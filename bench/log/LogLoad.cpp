@@ -40,6 +40,10 @@ int main(int argc, char* argv[])
         for (int i = 0; i < kBatch; ++i) {
             runovnik::ClickWidget(add);
             QCoreApplication::processEvents();
+            // The program's event loop deletes at every turn what Qt deletes
+            // later (the main window's layout leaves an animation behind at
+            // each pass); a bench without a loop of its own must do that itself.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         batchMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
