@@ -146,6 +146,8 @@ ORCA_48_HEARD = {
                      r" Poděkování: .+:  Za rady o programování)?"), (1, 2)),
          "OK, zavřít okno O programu tlačítko."],
     "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
+    # A focused label is said by its text alone, the message's own full stop kept.
+    "Tab from OK says the message": ["'abc' is not a valid integer value."],
     # Orca 48 would say a result kept in the focused button's description a
     # second time as it changes, so there "Where am I" names the button alone.
     "where am I after a step": ["Zvýšit poloměr tlačítko."],
