@@ -75,6 +75,13 @@ STEPS = [
     Step("Filtr chosen in Modifikátor", "alt Return Down Return",
          ["oznámení Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 7, celková sféra 1."],
          never=["Vyberte Modifikátor, celková"]),
+    # The review of the modifier window from its buttons up: the modifier's
+    # own values beside its name, the totals beside them.
+    Step("review: up to the modifier window's menu bar", " ".join(["KP_Home"] * 17),
+         ["Filtr + Náročnosti: 2 Celk. Nár: 7", "Modifikátor"], prompt=False),
+    Step("review: the modifier's values and the totals", "KP_Page_Up KP_Page_Up KP_Page_Up",
+         ["Filtr + Náročnosti: 2 Celk. Nár: 7", "- Náklonnosti: 0 Celk. Sféra: 1", "Bariéra: + Vyvolání: 0"],
+         prompt=False),
     Step("Přidej", "Tab space",
          ["oznámení Filtr: Náročnost(2), Kvalita:(0). Náročnost 7, sféra 1."]),
     Step("Storno closes the modifier window", "shift+Tab space",
@@ -90,6 +97,9 @@ STEPS = [
     Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
          ["upozornění Runovník.", "'abc' is not a valid integer value.", "OK tlačítko."], never=["oznámení"],
          prompt=False),
+    Step("Tab from OK says the message", "Tab", ["'abc' is not a valid integer value. popisek."],
+         never=["upozornění"], prompt=False),
+    Step("and goes back to OK", "Tab", ["OK tlačítko."], never=["abc"], prompt=False),
     Step("the error box closed", "Return",
          ["Převést bonus vzdálenosti na metry tlačítko."], never=["3,16", "oznámení"], prompt=False),
     # The information windows.
@@ -136,6 +146,8 @@ ORCA_48_HEARD = {
                      r" Poděkování: .+:  Za rady o programování)?"), (1, 2)),
          "OK, zavřít okno O programu tlačítko."],
     "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
+    # A focused label is said by its text alone, the message's own full stop kept.
+    "Tab from OK says the message": ["'abc' is not a valid integer value."],
     # Orca 48 would say a result kept in the focused button's description a
     # second time as it changes, so there "Where am I" names the button alone.
     "where am I after a step": ["Zvýšit poloměr tlačítko."],

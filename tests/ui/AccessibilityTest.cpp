@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +171,53 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     Press(Find(main, QStringLiteral("Button26")));
     EXPECT_EQ(reader.Take(), Said{"Vše smazáno. Vyberte formuli"});
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// A reader keeps the states it first read of a control, and hears later
+// only that it is showing: read while its window was hidden, a control would
+// stay invisible to the reader's review. So each control of a hidden window
+// has a new face once the window shows, and keeps it at the next opening.
+TEST_F(AccessibilityTest, AHiddenWindowsControlsAreReadAfreshAsItFirstShows)
+{
+    TForm1& main = program().Form1();
+    Trigger(main, QStringLiteral("Oprogramu1")); // a formula, for Modifikuj and Rysy
+    struct Opening {
+        QWidget* Window;
+        const char* Control;
+        std::function<void()> Open;
+    };
+    const Opening openings[] = {
+        {&program().Form2(), "Label2", [&] { Trigger(main, QStringLiteral("Oprogramu3")); }},
+        {&program().Form3(), "Label1", [&] { Trigger(main, QStringLiteral("Npovda2")); }},
+        {&program().Form4(), "Label23", [&] { Click(main, QStringLiteral("Button25")); }},
+        {&program().Form5(), "Label12", [&] { Trigger(main, QStringLiteral("Rysy1")); }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.Window->objectName().toStdString());
+        QWidget* control = Find(*opening.Window, QString::fromLatin1(opening.Control));
+        ASSERT_NE(control, nullptr);
+        QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_TRUE(hidden->state().invisible);
+        const QAccessible::Id readHidden = QAccessible::uniqueId(hidden);
+
+        opening.Open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opening.Window));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_NE(QAccessible::uniqueId(shown), readHidden);
+        EXPECT_FALSE(shown->state().invisible);
+        const QAccessible::Id readShown = QAccessible::uniqueId(shown);
+        opening.Window->close();
+        QCoreApplication::processEvents();
+
+        opening.Open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opening.Window));
+        EXPECT_EQ(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)), readShown)
+            << "the reader's own stays good";
+        opening.Window->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // A reader says the name, so it starts with what a sighted user reads on the control.

@@ -3,6 +3,7 @@
 #include "ui/windows/Unit1.h"
 #include "ui/WindowFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace runovnik {
@@ -223,6 +225,45 @@ TEST(ErrorBox, ShowsMarkupAsPlainText)
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     box->close();
     QCoreApplication::processEvents();
+}
+
+// The box opens on OK; Tab reaches the message, which a reader then says
+// again, and Tab or Shift+Tab goes back; Return closes the box from either.
+TEST(ErrorBox, TabFromOkReachesTheMessage)
+{
+    const QString message = QStringLiteral("'abc' is not a valid integer value.");
+    ShowErrorBox(message);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    QWidget* ok = box->button(QMessageBox::Ok);
+    auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_TRUE(ok && text);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+
+    QTest::keyClick(ok, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->text(QAccessible::Name), message);
+    EXPECT_TRUE(face->state().focused);
+    EXPECT_FALSE(face->state().invisible);
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+
+    QPointer<QMessageBox> closing(box);
+    QTest::keyClick(text, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
 }
 
 TEST(ErrorBox, TitledWithAnErrorIconAndOneOkButton)

@@ -2,9 +2,12 @@
 
 #include "converter/ErrorBoxText.h"
 #include "forms/MainWindowDesign.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/Controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QString>
 
@@ -19,6 +22,17 @@ void ShowErrorBox(const QString& text)
     box->setObjectName(QStringLiteral("ErrorBox"));
     // The message quotes what the user typed, which must not read as markup.
     box->setTextFormat(Qt::PlainText);
+    // Tab from OK reaches the message, so that a reader says it again: text
+    // the keyboard selects takes the focus only from a click on its own. The
+    // box still opens on OK.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (auto* message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        message->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(ok, message);
+    }
+    ok->setFocus();
+    ReadAfreshOnFirstShow(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();

@@ -7,6 +7,7 @@
 #include "forms/TraitsWindowDesign.h"
 #include "forms/Windows.h"
 #include "ui/startup/AfterFirstPaint.h"
+#include "ui/widgets/Accessibility.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Speech.h"
 #include "ui/windows/Unit1.h"
@@ -70,6 +71,7 @@ void Program::BuildHiddenWindows()
     for (QDialog* window : {static_cast<QDialog*>(form2_), static_cast<QDialog*>(form3_),
                             static_cast<QDialog*>(form4_), static_cast<QDialog*>(form5_)}) {
         window->setWindowModality(Qt::ApplicationModal);
+        ReadAfreshOnFirstShow(*window);
         Bind(*window, *runovnik::WindowNamed(window->objectName().toStdString()), renderer_.Controls(*window), *this);
     }
     renderer_.ShowEverything({kAboutWindow.Name, kHelpWindow.Name, kModifierWindow.Name, kTraitsWindow.Name});

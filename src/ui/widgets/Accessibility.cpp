@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -40,6 +41,34 @@ void ForgetAccessibleFace(QObject* object)
     // anew, the description is the one of its current factory.
     if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+namespace {
+
+class FacesAfreshOnFirstShow final : public QObject {
+public:
+    explicit FacesAfreshOnFirstShow(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || watched != parent())
+            return false;
+        // Shown before the window itself, the controls report themselves
+        // visible by now.
+        for (QWidget* control : static_cast<QWidget*>(watched)->findChildren<QWidget*>())
+            if (!control->isWindow())
+                ForgetAccessibleFace(control);
+        watched->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+};
+
+} // namespace
+
+void ReadAfreshOnFirstShow(QWidget& window)
+{
+    new FacesAfreshOnFirstShow(window);
 }
 
 namespace {
