@@ -13,11 +13,11 @@ LastSaid::LastSaid()
     });
 }
 
-void LastSaid::Keep(const QString& sentence, bool focusMoved)
+void LastSaid::Keep(const QString& sentence)
 {
     Forget();
     QWidget* focused = QApplication::focusWidget();
-    if (!kResultWaitsOnTheFocus || sentence.isEmpty() || focused == nullptr || focusMoved)
+    if (!kResultWaitsOnTheFocus || sentence.isEmpty() || focused == nullptr)
         return;
     holder_ = focused;
     ownDescription_ = focused->accessibleDescription();

@@ -20,10 +20,10 @@ class LastSaid final : public QObject {
 public:
     LastSaid();
 
-    // On the focused control; `focusMoved` while the result came (a button
-    // that disabled itself), a reader names the new control with its
-    // description as it hears of the move, so it would say the result twice.
-    void Keep(const QString& sentence, bool focusMoved);
+    // On the focused control; one the focus moved to while the result came
+    // (from a button that disabled itself) is named with it, as a reader
+    // hears of the move.
+    void Keep(const QString& sentence);
 
 private:
     void Forget();

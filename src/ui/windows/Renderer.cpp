@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <string>
 
 namespace runovnik {
 
@@ -116,6 +117,8 @@ void Renderer::Apply(const ShownChange& change)
             if (item->isEnabled() != change.On)
                 item->setEnabled(change.On);
         } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+            if (!change.On && widget == QApplication::focusWidget() && change.Control == clicked_)
+                KeepFocusNear(change);
             widget->setEnabled(change.On);
         }
         break;
@@ -123,6 +126,18 @@ void Renderer::Apply(const ShownChange& change)
         if (auto* box = qobject_cast<QAbstractButton*>(control))
             box->setChecked(change.On);
         break;
+    }
+}
+
+void Renderer::KeepFocusNear(const ShownChange& change)
+{
+    // Qt would move it on to the next control in the tab order, another row's.
+    const std::string partner = session_.FocusAfterDisabling(change.Window, change.Control);
+    if (partner.empty())
+        return;
+    if (auto* near = qobject_cast<QWidget*>(Named(change.Window, partner)); near && near->isEnabled()) {
+        near->setFocus(Qt::TabFocusReason);
+        focusKeptNear_ = true;
     }
 }
 
@@ -169,13 +184,15 @@ void Renderer::ShowTick(std::string_view window, std::string_view control)
         }
 }
 
-void Renderer::Show(std::string_view window, const Outcome& outcome)
+void Renderer::Show(std::string_view window, const Outcome& outcome, std::string_view clicked)
 {
     // What a dialog said as it opened is stale once the player does something in it.
     if (QWidget* shown = windows_(window, false); shown && !shown->accessibleDescription().isEmpty())
         shown->setAccessibleDescription(QString());
-    const QWidget* focusedBefore = QApplication::focusWidget();
+    focusKeptNear_ = false;
+    clicked_ = clicked;
     ShowChanged();
+    clicked_ = {};
     rendering_ = true;
     if (!outcome.Closed.empty())
         if (auto* closed = qobject_cast<QDialog*>(windows_(outcome.Closed, false)); closed && closed->isVisible())
@@ -186,8 +203,13 @@ void Renderer::Show(std::string_view window, const Outcome& outcome)
         opened->setAccessibleDescription(ToQString(outcome.Sentence));
         opened->show();
     } else {
-        speech_->Say(ToQString(outcome.Sentence));
-        lastSaid_.Keep(ToQString(outcome.Sentence), QApplication::focusWidget() != focusedBefore);
+        const QString sentence = ToQString(outcome.Sentence);
+        // A reader stops whatever it says at each focus change, as when a
+        // step button disabled itself: there the result goes with the name
+        // of the control the focus moved to, where it waits, and both are heard whole.
+        if (!kResultWaitsOnTheFocus || !focusKeptNear_)
+            speech_->Say(sentence);
+        lastSaid_.Keep(sentence);
     }
     rendering_ = false;
     for (std::size_t i = 0; i < outcome.Errors.size(); ++i) {
