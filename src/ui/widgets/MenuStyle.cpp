@@ -1,8 +1,13 @@
 #include "ui/widgets/MenuStyle.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -27,6 +32,38 @@ public:
     }
 };
 
+// A menu says the item the keys reach, unavailable or not; the bar only an
+// available one, so the bar's unavailable item is told to a reader here.
+class UnavailableItemNamer final : public QObject {
+public:
+    explicit UnavailableItemNamer(QMenuBar& bar) : QObject(&bar), bar_(bar) { bar.installEventFilter(this); }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // Once the bar has moved on.
+        if (event->type() == QEvent::KeyPress)
+            QMetaObject::invokeMethod(this, [this] { NameIfUnavailable(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void NameIfUnavailable()
+    {
+        QAction* active = bar_.activeAction();
+        if (active == named_)
+            return;
+        named_ = active;
+        if (active == nullptr || active->isEnabled())
+            return;
+        QAccessibleEvent focus(&bar_, QAccessible::Focus);
+        focus.setChild(static_cast<int>(bar_.actions().indexOf(active)));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QMenuBar& bar_;
+    QPointer<QAction> named_;
+};
+
 QStyle* MenuStyle()
 {
     static QStyle* const style = new UnavailableItemsReachable;
@@ -41,6 +78,7 @@ void LetKeysReachUnavailableItems(QMenuBar& bar)
     bar.setStyle(MenuStyle());
     for (QMenu* menu : bar.findChildren<QMenu*>())
         menu->setStyle(MenuStyle());
+    new UnavailableItemNamer(bar);
 }
 
 } // namespace runovnik
