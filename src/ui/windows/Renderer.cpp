@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -29,7 +30,7 @@ namespace {
 // What grew at the end of the log, placed as the desktop's memo places a
 // logged line: below the last one, or on the open line that the user's
 // break left at the end, keeping the user's caret and undo.
-void Append(QPlainTextEdit* memo, const QString& grown)
+void AppendAtEnd(QPlainTextEdit* memo, const QString& grown)
 {
     QTextDocument* document = memo->document();
     const bool below = grown.startsWith(u'\n');
@@ -47,6 +48,24 @@ void Append(QPlainTextEdit* memo, const QString& grown)
         end.insertText(lines);
     } else {
         memo->appendPlainText(lines);
+    }
+}
+
+void Append(QPlainTextEdit* memo, const QString& grown)
+{
+    // A caret at the end would go along with each line, and a reader's
+    // say-all, which reads on from the caret, would find nothing to read.
+    const int caret = memo->textCursor().position();
+    QScrollBar* scroll = memo->verticalScrollBar();
+    AppendAtEnd(memo, grown);
+    if (memo->textCursor().position() != caret && !memo->textCursor().hasSelection()) {
+        const bool atBottom = scroll->value() == scroll->maximum();
+        QTextCursor kept = memo->textCursor();
+        kept.setPosition(caret);
+        memo->setTextCursor(kept);
+        // The newest line stays in view, as appending left it.
+        if (atBottom)
+            scroll->setValue(scroll->maximum());
     }
 }
 
