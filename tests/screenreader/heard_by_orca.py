@@ -157,6 +157,8 @@ ORCA_48_HEARD = {
     # Orca 48 would say a result kept in the focused button's description a
     # second time as it changes, so there "Where am I" names the button alone.
     "where am I after a step": ["Zvýšit poloměr tlačítko."],
+    # The button the focus moved to is named, then the result is announced.
+    "radius down to its least": ["Zvýšit poloměr tlačítko.", "Poloměr 0, náročnost 3, sféra 1"],
 }
 
 
