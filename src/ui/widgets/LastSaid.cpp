@@ -13,11 +13,11 @@ LastSaid::LastSaid()
     });
 }
 
-void LastSaid::Keep(const QString& sentence)
+void LastSaid::Keep(const QString& sentence, bool focusMoved)
 {
     Forget();
     QWidget* focused = QApplication::focusWidget();
-    if (!kResultWaitsOnTheFocus || sentence.isEmpty() || focused == nullptr)
+    if (!kResultWaitsOnTheFocus || sentence.isEmpty() || focused == nullptr || focusMoved)
         return;
     holder_ = focused;
     ownDescription_ = focused->accessibleDescription();

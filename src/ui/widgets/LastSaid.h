@@ -20,10 +20,11 @@ class LastSaid final : public QObject {
 public:
     LastSaid();
 
-    // On the focused control; one the focus moved to while the result came
-    // (from a button that disabled itself) is named with it, as a reader
-    // hears of the move.
-    void Keep(const QString& sentence);
+    // On the focused control; `focusMoved` while the result came (from a
+    // control the result disabled, and the result said besides), a reader
+    // names the new control with its description as it hears of the move,
+    // so it would say the result twice.
+    void Keep(const QString& sentence, bool focusMoved);
 
 private:
     void Forget();

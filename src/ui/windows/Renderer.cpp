@@ -208,6 +208,7 @@ void Renderer::Show(std::string_view window, const Outcome& outcome, std::string
     // What a dialog said as it opened is stale once the player does something in it.
     if (QWidget* shown = windows_(window, false); shown && !shown->accessibleDescription().isEmpty())
         shown->setAccessibleDescription(QString());
+    const QWidget* focusedBefore = QApplication::focusWidget();
     focusKeptNear_ = false;
     clicked_ = clicked;
     ShowChanged();
@@ -228,7 +229,7 @@ void Renderer::Show(std::string_view window, const Outcome& outcome, std::string
         // of the control the focus moved to, where it waits, and both are heard whole.
         if (!kResultWaitsOnTheFocus || !focusKeptNear_)
             speech_->Say(sentence);
-        lastSaid_.Keep(sentence);
+        lastSaid_.Keep(sentence, QApplication::focusWidget() != focusedBefore && !focusKeptNear_);
     }
     rendering_ = false;
     for (std::size_t i = 0; i < outcome.Errors.size(); ++i) {
