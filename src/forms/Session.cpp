@@ -340,6 +340,23 @@ std::vector<std::string> Session::LogLines() const
     }
 }
 
+std::string Session::FocusAfterDisabling(std::string_view window, std::string_view control) const
+{
+    const int number = NumberOf(control, "Button");
+    const auto partner = [number](const auto& rows) -> std::string {
+        const auto step = StepOf(rows, number);
+        if (!step)
+            return {};
+        const auto& row = rows.at(step->first);
+        return "Button" + std::to_string(step->second ? row.MinusButton : row.PlusButton);
+    };
+    if (window == kMainWindow.Name)
+        return partner(kRowControls);
+    if (window == kModifierWindow.Name)
+        return partner(kModifierRowControls);
+    return {};
+}
+
 std::vector<std::pair<std::string, std::string>> Session::Snapshot() const
 {
     std::vector<std::pair<std::string, std::string>> entries;

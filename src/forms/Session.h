@@ -65,6 +65,10 @@ public:
     [[nodiscard]] bool Ticked(std::string_view window, std::string_view control) const;
     // The log's lines as the main window shows them, the user's edits included.
     [[nodiscard]] std::vector<std::string> LogLines() const;
+    // Where the focus goes from a step button that its own click disabled:
+    // the other button of its row, so that the next press cannot step
+    // another row unheard; empty for any other control.
+    [[nodiscard]] std::string FocusAfterDisabling(std::string_view window, std::string_view control) const;
 
     // Everything the windows show that an event may change, keyed by window
     // and control: "Form1:shown", "Form1.Label15" (a text),

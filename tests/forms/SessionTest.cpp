@@ -138,6 +138,27 @@ TEST_F(SessionTest, EachOpeningResetsWhatTheWindowShows)
     EXPECT_FALSE(session.Ticked("Form5", "CheckBox16"));
 }
 
+// A step button that its own click disabled hands the focus to its row's
+// other button, never to the next row's, which the tab order would give.
+TEST(FocusAfterDisabling, IsTheOtherButtonOfTheSameRow)
+{
+    const Session session;
+    const struct {
+        const char* Window;
+        const char* Control;
+        const char* Focus;
+    } cases[] = {
+        {"Form1", "Button1", "Button6"},  {"Form1", "Button6", "Button1"},  // Poloměr
+        {"Form1", "Button14", "Button18"}, {"Form1", "Button18", "Button14"}, // Útočnost
+        {"Form4", "Button3", "Button4"},  {"Form4", "Button17", "Button5"}, // Poloměr, Práh citlivosti
+        {"Form1", "Button25", ""},        {"Form1", "Edit2", ""},         {"Form4", "Button2", ""},
+        {"Form5", "Button1", ""},
+    };
+    for (const auto& step : cases)
+        EXPECT_EQ(session.FocusAfterDisabling(step.Window, step.Control), step.Focus)
+            << step.Window << '.' << step.Control;
+}
+
 TEST_F(SessionTest, TheSphereFollowsTheTraitsOnlyOnceTheirWindowCloses)
 {
     Click("Form1", "Oprogramu1"); // threshold 10

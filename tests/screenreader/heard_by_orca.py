@@ -52,6 +52,9 @@ class Step:
 # notification, "dialog" a window that opens over the main one.
 STEPS = [
     # The request from choosing a formula to "Smaž vše", end to end.
+    # Unavailable menu items are reached and said so, and choosing one does nothing.
+    Step("Rysy unavailable before a formula", "alt Right", ["Rysy nepřístupné."], prompt=False),
+    Step("Rysy chosen before a formula", "Return", ["Bonus vzdálenosti text."], never=["Rysy dialog"], prompt=False),
     Step("Bariéra chosen in Formule", "alt Return Return",
          ["oznámení Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39."]),
     # Orca's review of the window line by line, from the focused box down, then up to the menu bar.
@@ -68,11 +71,22 @@ STEPS = [
          prompt=False),
     Step("back to the radius' plus button", "Tab shift+Tab",
          ["Zvýšit poloměr tlačítko."], never=["Poloměr 4"], prompt=False),
+    Step("to the radius' minus button", "shift+Tab", ["Snížit poloměr tlačítko."], prompt=False),
+    Step("radius down", "space", ["oznámení Poloměr 2, náročnost 4, sféra 1."]),
+    # The minus button disables itself: the focus stays in the row and says the result with its name.
+    Step("radius down to its least", "space", ["Zvýšit poloměr tlačítko.", "Poloměr 0, náročnost 3, sféra 1."],
+         never=["dobu trvání", "sílu"]),
+    Step("radius back up", "space space", ["oznámení Poloměr 4, náročnost 5, sféra 1."]),
     Step("to Modifikuj", "shift+Tab shift+Tab shift+Tab", ["Modifikuj formuli tlačítko."], prompt=False),
     Step("the modifier window opens", "space",
          ["Modifikátory dialog Vyberte Modifikátor, celková náročnost 5, celková sféra 1.",
           "Storno, zavřít okno tlačítko."], never=["Bariéra:"], prompt=False),
-    Step("Filtr chosen in Modifikátor", "alt Return Down Return",
+    # One key a step: Orca drops an item the next key has already left.
+    Step("the modifier menu opens", "alt Return", ["Barva."], prompt=False),
+    Step("down to an unavailable modifier", "Down", ["Brána nepřístupné."], prompt=False),
+    Step("down to another unavailable modifier", "Down", ["Exploze nepřístupné."], prompt=False),
+    Step("an unavailable modifier chosen", "Return", [], never=["Exploze, náročnost"], prompt=False),
+    Step("Filtr chosen in Modifikátor", "Down Return",
          ["oznámení Filtr, náročnost 2, změna náklonnosti 0, změna vyvolání 0, celková náročnost 7, celková sféra 1."],
          never=["Vyberte Modifikátor, celková"]),
     # The review of the modifier window from its buttons up: the modifier's
@@ -91,6 +105,10 @@ STEPS = [
          prompt=False),
     Step("Jednosměrná +3 ticked", "Tab Tab space", ["zaškrtnuto"], prompt=False),
     Step("Použít", "shift+Tab space", ["oznámení Jednosměrná +3. Náročnost 10, sféra 1."]),
+    # The log's caret stays at its start as lines are logged, so say-all reads them all.
+    Step("to the log", "shift+Tab", ["Rysy a Modifikátory text.", "Filtr: Náročnost(2), Kvalita:(0), "], prompt=False),
+    Step("say-all in the log", "KP_Add", ["Filtr: Náročnost(2), Kvalita:(0), ", "Jednosměrná +3, "], prompt=False),
+    Step("back from the log", "Tab", ["Modifikuj formuli tlačítko."], prompt=False),
     # A conversion, then an error.
     Step("to the distance bonus", "Tab Tab Tab Tab Tab Tab", ["Bonus vzdálenosti text."], prompt=False),
     Step("distance 10 converted", "1 0 Tab space", ["oznámení Vzdálenost v metrech 3,16."]),
@@ -151,6 +169,8 @@ ORCA_48_HEARD = {
     # Orca 48 would say a result kept in the focused button's description a
     # second time as it changes, so there "Where am I" names the button alone.
     "where am I after a step": ["Zvýšit poloměr tlačítko."],
+    # The button the focus moved to is named, then the result is announced.
+    "radius down to its least": ["Zvýšit poloměr tlačítko.", "Poloměr 0, náročnost 3, sféra 1"],
 }
 
 

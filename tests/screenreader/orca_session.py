@@ -16,6 +16,9 @@ import time
 
 # "SPEECH OUTPUT: 'text'", then the voice or voices when chosen.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\}|\[\{.*\}\])?$")
+# Say-all hands its lines to the speech server without that line, each as
+# "SAY ALL: [object] 'text' (start-end, current: offset)".
+SAY_ALL_LINE = re.compile(r"SAY ALL: .*? '(.*)' \(\d+-\d+, current: -?\d+\)$")
 
 # The program's part of the delay ends where Orca hears of the notification
 # (Orca 43) or of the announcement (Orca 48).
@@ -189,9 +192,13 @@ class Desktop:
                 for line in lines:
                     if any(marker in line for marker in NOTIFIED):
                         self.notifications.append(now)
-                    if b"SPEECH OUTPUT" not in line:
+                    if b"SPEECH OUTPUT" in line:
+                        pattern = SPEECH_LINE
+                    elif b"SAY ALL: " in line:
+                        pattern = SAY_ALL_LINE
+                    else:
                         continue
-                    spoken = SPEECH_LINE.search(line.decode("utf-8", "replace").rstrip("\r"))
+                    spoken = pattern.search(line.decode("utf-8", "replace").rstrip("\r"))
                     if spoken:
                         self.utterances.append(Utterance(now, spoken.group(1)))
 

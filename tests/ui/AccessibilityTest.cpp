@@ -127,12 +127,16 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))),
               kResultWaitsOnTheFocus ? "Poloměr 2, náročnost 4, sféra 1" : "")
         << "heard again by the reader's \"Where am I\"";
-    // At the row's start the minus button disables itself and the focus moves on; the result is still said.
+    // At the row's start the minus button disables itself; the focus stays in
+    // the row, where the next press cannot step another row, and says the
+    // result with its name: a reader cuts a notification short as the focus moves.
     Press(Find(main, QStringLiteral("Button1")));
-    EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
-    EXPECT_EQ(reader.Take(), Said{"Poloměr 0, náročnost 3, sféra 1"});
+    ASSERT_FALSE(Find(main, QStringLiteral("Button1"))->isEnabled());
+    EXPECT_EQ(main.focusWidget(), Find(main, QStringLiteral("Button6")));
+    EXPECT_EQ(reader.Take(), kResultWaitsOnTheFocus ? Said{} : Said{"Poloměr 0, náročnost 3, sféra 1"});
+    EXPECT_EQ(Description(main.focusWidget()), kResultWaitsOnTheFocus ? "Poloměr 0, náročnost 3, sféra 1" : "");
+    Find(main, QStringLiteral("Edit11"))->setFocus();
     EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
-    EXPECT_EQ(Description(main.focusWidget()), "") << "the control the focus moved to, named as it is reached, says it once";
 
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -225,6 +226,32 @@ TEST_F(KeyboardTest, ReturnInAnEditBoxOrTheLogPressesNothing)
     EXPECT_EQ(Log(), QStringLiteral("\n")) << "Return in the log breaks the line";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Text(main(), QStringLiteral("Label1")), QStringLiteral("Bariéra"));
+}
+
+// A reader's say-all reads the log from its caret on: a caret that went
+// along with each logged line would leave it nothing to read.
+TEST_F(KeyboardTest, LoggedLinesLeaveTheCaretWhereItWas)
+{
+    auto* log = Find<QPlainTextEdit>(main(), QStringLiteral("Memo1"));
+    Trigger(main(), QStringLiteral("Oprogramu1"));
+    for (int i = 0; i < 6; ++i) {
+        Trigger(main(), QStringLiteral("Rysy1"));
+        Click(program().Form5(), QStringLiteral("CheckBox1"));
+        Click(program().Form5(), QStringLiteral("Button2"));
+    }
+    ASSERT_EQ(Log().count(u'\n'), 5) << Log().toStdString();
+    EXPECT_EQ(log->textCursor().position(), 0);
+    EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum()) << "the newest line in view";
+
+    FocusOn(main(), QStringLiteral("Memo1"));
+    QTest::keyClick(log, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(log, QStringLiteral("x"));
+    const int typed = log->textCursor().position();
+    Trigger(main(), QStringLiteral("Rysy1"));
+    Click(program().Form5(), QStringLiteral("CheckBox1"));
+    Click(program().Form5(), QStringLiteral("Button2"));
+    EXPECT_GT(log->toPlainText().size(), typed);
+    EXPECT_EQ(log->textCursor().position(), typed) << "after the player's own text";
 }
 
 } // namespace

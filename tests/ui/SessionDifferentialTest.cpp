@@ -7,6 +7,7 @@
 #include "forms/Windows.h"
 #include "ui/HeardNotifications.h"
 #include "ui/RandomSession.h"
+#include "ui/widgets/LastSaid.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -137,10 +138,25 @@ protected:
                 << window << '.' << name;
             EXPECT_EQ(Heard(), Said{}) << window << '.' << name;
         } else {
-            EXPECT_EQ(Heard(), outcome.Sentence.empty() ? Said{} : Said{outcome.Sentence}) << window << '.' << name;
+            EXPECT_EQ(HeardAfter(window, name, outcome.Sentence), outcome.Sentence.empty() ? Said{} : Said{outcome.Sentence})
+                << window << '.' << name;
         }
         Check(outcome);
         return window + "." + name;
+    }
+
+    // Where a step button disabled itself, the result comes with the name of
+    // the row's other button, which the focus moved to, as its description.
+    std::vector<std::string> HeardAfter(const std::string& window, const std::string& control, const std::string& sentence)
+    {
+        std::vector<std::string> said = Heard();
+        const QWidget* focus = QApplication::focusWidget();
+        if (kResultWaitsOnTheFocus && said.empty() && !sentence.empty() && focus != nullptr &&
+            !session.Enabled(window, control) && !session.FocusAfterDisabling(window, control).empty() &&
+            focus->objectName() == FromUtf8(session.FocusAfterDisabling(window, control)) &&
+            focus->accessibleDescription().toStdString() == sentence)
+            said.push_back(sentence);
+        return said;
     }
 
     void Check(const Outcome& outcome)

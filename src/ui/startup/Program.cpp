@@ -134,7 +134,7 @@ void Program::Click(std::string_view window, std::string_view control)
     if (renderer_.Rendering())
         return;
     HandOverEdits();
-    renderer_.Show(window, session_.Click(window, control));
+    renderer_.Show(window, session_.Click(window, control), control);
     renderer_.ShowTick(window, control);
 }
 

@@ -20,9 +20,10 @@ class LastSaid final : public QObject {
 public:
     LastSaid();
 
-    // On the focused control; `focusMoved` while the result came (a button
-    // that disabled itself), a reader names the new control with its
-    // description as it hears of the move, so it would say the result twice.
+    // On the focused control; `focusMoved` while the result came (from a
+    // control the result disabled, and the result said besides), a reader
+    // names the new control with its description as it hears of the move,
+    // so it would say the result twice.
     void Keep(const QString& sentence, bool focusMoved);
 
 private:

@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <string>
 
 namespace runovnik {
 
@@ -28,7 +30,7 @@ namespace {
 // What grew at the end of the log, placed as the desktop's memo places a
 // logged line: below the last one, or on the open line that the user's
 // break left at the end, keeping the user's caret and undo.
-void Append(QPlainTextEdit* memo, const QString& grown)
+void AppendAtEnd(QPlainTextEdit* memo, const QString& grown)
 {
     QTextDocument* document = memo->document();
     const bool below = grown.startsWith(u'\n');
@@ -46,6 +48,24 @@ void Append(QPlainTextEdit* memo, const QString& grown)
         end.insertText(lines);
     } else {
         memo->appendPlainText(lines);
+    }
+}
+
+void Append(QPlainTextEdit* memo, const QString& grown)
+{
+    // A caret at the end would go along with each line, and a reader's
+    // say-all, which reads on from the caret, would find nothing to read.
+    const int caret = memo->textCursor().position();
+    QScrollBar* scroll = memo->verticalScrollBar();
+    AppendAtEnd(memo, grown);
+    if (memo->textCursor().position() != caret && !memo->textCursor().hasSelection()) {
+        const bool atBottom = scroll->value() == scroll->maximum();
+        QTextCursor kept = memo->textCursor();
+        kept.setPosition(caret);
+        memo->setTextCursor(kept);
+        // The newest line stays in view, as appending left it.
+        if (atBottom)
+            scroll->setValue(scroll->maximum());
     }
 }
 
@@ -116,6 +136,8 @@ void Renderer::Apply(const ShownChange& change)
             if (item->isEnabled() != change.On)
                 item->setEnabled(change.On);
         } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+            if (!change.On && widget == QApplication::focusWidget() && change.Control == clicked_)
+                KeepFocusNear(change);
             widget->setEnabled(change.On);
         }
         break;
@@ -123,6 +145,18 @@ void Renderer::Apply(const ShownChange& change)
         if (auto* box = qobject_cast<QAbstractButton*>(control))
             box->setChecked(change.On);
         break;
+    }
+}
+
+void Renderer::KeepFocusNear(const ShownChange& change)
+{
+    // Qt would move it on to the next control in the tab order, another row's.
+    const std::string partner = session_.FocusAfterDisabling(change.Window, change.Control);
+    if (partner.empty())
+        return;
+    if (auto* near = qobject_cast<QWidget*>(Named(change.Window, partner)); near && near->isEnabled()) {
+        near->setFocus(Qt::TabFocusReason);
+        focusKeptNear_ = true;
     }
 }
 
@@ -169,13 +203,16 @@ void Renderer::ShowTick(std::string_view window, std::string_view control)
         }
 }
 
-void Renderer::Show(std::string_view window, const Outcome& outcome)
+void Renderer::Show(std::string_view window, const Outcome& outcome, std::string_view clicked)
 {
     // What a dialog said as it opened is stale once the player does something in it.
     if (QWidget* shown = windows_(window, false); shown && !shown->accessibleDescription().isEmpty())
         shown->setAccessibleDescription(QString());
     const QWidget* focusedBefore = QApplication::focusWidget();
+    focusKeptNear_ = false;
+    clicked_ = clicked;
     ShowChanged();
+    clicked_ = {};
     rendering_ = true;
     if (!outcome.Closed.empty())
         if (auto* closed = qobject_cast<QDialog*>(windows_(outcome.Closed, false)); closed && closed->isVisible())
@@ -186,8 +223,13 @@ void Renderer::Show(std::string_view window, const Outcome& outcome)
         opened->setAccessibleDescription(ToQString(outcome.Sentence));
         opened->show();
     } else {
-        speech_->Say(ToQString(outcome.Sentence));
-        lastSaid_.Keep(ToQString(outcome.Sentence), QApplication::focusWidget() != focusedBefore);
+        const QString sentence = ToQString(outcome.Sentence);
+        // A reader stops whatever it says at each focus change, as when a
+        // step button disabled itself: there the result goes with the name
+        // of the control the focus moved to, where it waits, and both are heard whole.
+        if (!kResultWaitsOnTheFocus || !focusKeptNear_)
+            speech_->Say(sentence);
+        lastSaid_.Keep(sentence, QApplication::focusWidget() != focusedBefore && !focusKeptNear_);
     }
     rendering_ = false;
     for (std::size_t i = 0; i < outcome.Errors.size(); ++i) {

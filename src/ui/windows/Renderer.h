@@ -34,8 +34,8 @@ public:
 
     Renderer(const Session& session, WindowOf windows, std::unique_ptr<Speech> speech);
 
-    // What one user event in the window brought.
-    void Show(std::string_view window, const Outcome& outcome);
+    // What one user event in the window brought; `clicked`, the control the event came to.
+    void Show(std::string_view window, const Outcome& outcome, std::string_view clicked = {});
     // What changed, and nothing else.
     void ShowChanged();
     // Everything the windows show, as they have just been built.
@@ -54,6 +54,8 @@ public:
 
 private:
     void Apply(const ShownChange& change);
+    // Before the focused control is disabled by its own click: where the session would have the focus.
+    void KeepFocusNear(const ShownChange& change);
     // A window's own control of that name, the window for no name; null while the window is not built.
     QObject* Named(std::string_view window, std::string_view control);
     QObject* Control(const ShownChange& change);
@@ -67,6 +69,8 @@ private:
     std::vector<QObject*> found_;   // by slot; null: not looked up yet
     std::map<QString, QHash<QString, QObject*>> named_; // each window's own controls by name
     bool rendering_ = false;
+    std::string_view clicked_;   // by the event being shown
+    bool focusKeptNear_ = false; // by the event being shown
 };
 
 } // namespace runovnik

@@ -7,6 +7,7 @@
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/MenuStyle.h"
 #include "ui/windows/WindowFrame.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ void TForm1::BuildMenu(QMenuBar* bar)
     AddCommand(bar, kTraitsItem);
     AddCommand(bar, kAboutItem);
     AddCommand(bar, kHelpItem);
+    LetKeysReachUnavailableItems(*bar);
 }
 
 void TForm1::changeEvent(QEvent* event)

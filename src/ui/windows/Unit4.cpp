@@ -7,6 +7,7 @@
 #include "ui/widgets/Accessibility.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/MenuStyle.h"
 #include "ui/windows/WindowFrame.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ void TForm4::BuildMenu(QMenuBar* bar)
         QAction* item = menu->addAction(ToQString(entry.Name));
         item->setObjectName(ToQString(entry.MenuItem));
     }
+    LetKeysReachUnavailableItems(*bar);
 }
 
 } // namespace runovnik
