@@ -41,8 +41,13 @@ def steps_for(browser):
 
 # What each browser adds around a dialog's and a control's own words differs
 # little; where it does, the step lists each browser's words.
+# The page opens with the focus on its menu bar's first item, which Orca
+# takes as it loads: it goes to focus mode instead of reading the whole page
+# out, a reading that on a busy machine may never end and would keep Orca
+# in browse mode from then on.
+OPENING = Step("the page opens in focus mode", "", ["Režim zaměřování"], never=["záhlaví úrovně 1"], prompt=False)
+
 STEPS = [
-    Step("to the menu bar", "Tab", ["Formule sbaleno."], prompt=False),
     Step("Bariéra chosen in Formule", "Return Return",
          ["Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"], never=["Náročnost 3"]),
     Step("to the duration's plus button", "Tab Tab", ["Zvýšit dobu trvání tlačítko."], prompt=False),
@@ -171,7 +176,11 @@ def main():
         mark = desktop.mark()
         desktop.start_program(browser_command(args.browser, work, url))
         opening = desktop.settle(mark, quiet=3, longest=40)
-        print(f"the page opened: {[u.text for u in opening]}")
+        faults, _ = check(OPENING, opening, 0.0)
+        failed += bool(faults)
+        print(f"{'FAIL' if faults else 'ok  '} {OPENING.name}: {[u.text for u in opening]}")
+        for fault in faults:
+            print(f"     {fault}")
         for step in steps_for(args.browser):
             mark = desktop.mark()
             released = None
@@ -214,7 +223,7 @@ def main():
         late = sum(1 for delay, _ in delays if delay > GOAL_SECONDS)
         print(f"worst delay {worst:.2f} s ({where}); {late} of {len(delays)} results"
               f" over the goal of {GOAL_SECONDS} s, the limit is {PROMPT_SECONDS} s")
-    print(f"{max(len(STEPS) - failed, 0)} passed, {failed} failed in {time.monotonic() - began:.1f} s")
+    print(f"{max(len(STEPS) + 1 - failed, 0)} passed, {failed} failed in {time.monotonic() - began:.1f} s")
     return 1 if failed else 0
 
 

@@ -366,10 +366,6 @@ function onInput(event) {
     apply(session.type(formOf(edit), nameOf(edit), edit.value));
 }
 
-for (const bar of document.querySelectorAll('[role=menubar]')) {
-  const items = barItems(bar);
-  if (items.length > 0) items[0].tabIndex = 0;
-}
 for (const dialog of document.querySelectorAll('dialog[data-form]')) {
   // Escape closes the window as its close box does.
   dialog.addEventListener('cancel', (event) => {
