@@ -24,9 +24,13 @@ from orca_session import Desktop, Failure, _wait_for  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# Chromium moves an alert dialog into the page's top layer as it opens, and
-# Orca 43 reads it whole for each move and again as the focus enters it: the
-# message is said three times there. What is left to mend.
+# Chromium adds an alert dialog to its tree twice as it opens (again some
+# 0.1 s later, as the page behind goes inert), and Orca 43 reads an added
+# alert's whole text each time; as the focus enters OK it names the alert
+# with its text once more, then OK's description. Firefox shows the box as a
+# window of its own, where Orca names no dialog: there OK's description is
+# the only way the message is said. Text the alert shows is thus said twice
+# at least in Chromium, and hiding it from the tree silences Firefox.
 CHROMIUM_ERROR_BOX = Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
                           ["upozornění Runovník."], never=["3,16"])
 CHROMIUM_ERROR_BOX.repeated = ("Runovník záhlaví úrovně 2.", "'abc' is not a valid integer value.", "OK tlačítko.",
