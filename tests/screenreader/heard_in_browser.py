@@ -179,6 +179,9 @@ def main():
         server, url = serve(work, os.path.abspath(args.site))
         mark = desktop.mark()
         desktop.start_program(browser_command(args.browser, work, url))
+        # A busy machine takes a while to bring a browser up.
+        _wait_for("the page opened", lambda: any(any(matches(expected, u.text) for expected in expected_texts(OPENING))
+                                                 for u in desktop.heard_since(mark)), 60)
         opening = desktop.settle(mark, quiet=3, longest=40)
         faults, _ = check(OPENING, opening, 0.0)
         failed += bool(faults)
