@@ -24,9 +24,13 @@ from orca_session import Desktop, Failure, _wait_for  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# Chromium moves an alert dialog into the page's top layer as it opens, and
-# Orca 43 reads it whole for each move and again as the focus enters it: the
-# message is said three times there. What is left to mend.
+# Chromium adds an alert dialog to its tree twice as it opens (again some
+# 0.1 s later, as the page behind goes inert), and Orca 43 reads an added
+# alert's whole text each time; as the focus enters OK it names the alert
+# with its text once more, then OK's description. Firefox shows the box as a
+# window of its own, where Orca names no dialog: there OK's description is
+# the only way the message is said. Text the alert shows is thus said twice
+# at least in Chromium, and hiding it from the tree silences Firefox.
 CHROMIUM_ERROR_BOX = Step("distance 'abc'", "shift+Tab BackSpace BackSpace a b c Tab space",
                           ["upozornění Runovník."], never=["3,16"])
 CHROMIUM_ERROR_BOX.repeated = ("Runovník záhlaví úrovně 2.", "'abc' is not a valid integer value.", "OK tlačítko.",
@@ -41,8 +45,13 @@ def steps_for(browser):
 
 # What each browser adds around a dialog's and a control's own words differs
 # little; where it does, the step lists each browser's words.
+# The page opens with the focus on its menu bar's first item, which Orca
+# takes as it loads: it goes to focus mode instead of reading the whole page
+# out, a reading that on a busy machine may never end and would keep Orca
+# in browse mode from then on.
+OPENING = Step("the page opens in focus mode", "", ["Režim zaměřování"], never=["záhlaví úrovně 1"], prompt=False)
+
 STEPS = [
-    Step("to the menu bar", "Tab", ["Formule sbaleno."], prompt=False),
     Step("Bariéra chosen in Formule", "Return Return",
          ["Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"], never=["Náročnost 3"]),
     Step("to the duration's plus button", "Tab Tab", ["Zvýšit dobu trvání tlačítko."], prompt=False),
@@ -170,8 +179,15 @@ def main():
         server, url = serve(work, os.path.abspath(args.site))
         mark = desktop.mark()
         desktop.start_program(browser_command(args.browser, work, url))
+        # A busy machine takes a while to bring a browser up.
+        _wait_for("the page opened", lambda: any(any(matches(expected, u.text) for expected in expected_texts(OPENING))
+                                                 for u in desktop.heard_since(mark)), 60)
         opening = desktop.settle(mark, quiet=3, longest=40)
-        print(f"the page opened: {[u.text for u in opening]}")
+        faults, _ = check(OPENING, opening, 0.0)
+        failed += bool(faults)
+        print(f"{'FAIL' if faults else 'ok  '} {OPENING.name}: {[u.text for u in opening]}")
+        for fault in faults:
+            print(f"     {fault}")
         for step in steps_for(args.browser):
             mark = desktop.mark()
             released = None
@@ -214,7 +230,7 @@ def main():
         late = sum(1 for delay, _ in delays if delay > GOAL_SECONDS)
         print(f"worst delay {worst:.2f} s ({where}); {late} of {len(delays)} results"
               f" over the goal of {GOAL_SECONDS} s, the limit is {PROMPT_SECONDS} s")
-    print(f"{max(len(STEPS) - failed, 0)} passed, {failed} failed in {time.monotonic() - began:.1f} s")
+    print(f"{max(len(STEPS) + 1 - failed, 0)} passed, {failed} failed in {time.monotonic() - began:.1f} s")
     return 1 if failed else 0
 
 

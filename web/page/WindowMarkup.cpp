@@ -140,9 +140,13 @@ void Writer::Menubar()
     const std::string id = Id(menu.Submenu.Name.View());
     const std::string caption = Escaped(menu.Submenu.Caption);
     out_ += "<div role=\"menubar\" id=\"" + Id(menu.Bar) + "\" class=\"menubar\" aria-label=\"Nabídka\">\n";
+    // The bar's first item is its tab stop. The main window opens on it, as
+    // a game starts with a formula: a screen reader then says that item,
+    // ready for the arrows, instead of reading the whole page out first.
+    const std::string autofocus = form_ == "Form1" ? " autofocus" : "";
     out_ += "<div role=\"none\" class=\"submenu\"><button type=\"button\" role=\"menuitem\" id=\"" + id
-            + "\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + id + "-items\" tabindex=\"-1\">"
-            + caption + "</button>\n";
+            + "\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" + id + "-items\" tabindex=\"0\""
+            + autofocus + ">" + caption + "</button>\n";
     out_ += "<div role=\"menu\" id=\"" + id + "-items\" class=\"menu\" aria-label=\"" + caption + "\" hidden>\n";
     for (const MenuItemDesign& item : menu.Items)
         MenuItem(item);

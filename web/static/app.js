@@ -112,15 +112,27 @@ function say(sentence) {
 // dialog says its title and what it shows first through its own live region,
 // once it is in the tree. Closing one takes its own controls out, so the
 // focus goes back while the dialog is still there, shown without its
-// modality for that moment.
+// modality and out of sight. A reader on a busy machine looks at the focus
+// late, so the dialog stays until the player's next key or press, or a
+// while at most.
 const closedByPage = new Map();
+const lingering = new Set();
+const LINGER_MS = 2000;
 
 function closeQuietly(dialog) {
   closedByPage.set(dialog, (closedByPage.get(dialog) ?? 0) + 1);
   dialog.close();
+  delete dialog.dataset.closing;
+  lingering.delete(dialog);
+}
+
+function closeLingering() {
+  for (const dialog of lingering) if (dialog.open && !dialog.matches(':modal')) closeQuietly(dialog);
+  lingering.clear();
 }
 
 function openModal(dialog, control) {
+  closeLingering();
   // A region behind the dialog would say its last words again when the dialog closes.
   for (const region of document.querySelectorAll('.spoken[aria-live]')) region.textContent = '';
   // Opened again while it is still closing.
@@ -153,12 +165,14 @@ function firstControl(dialog) {
 
 function closeModal(dialog, then = () => {}) {
   closeQuietly(dialog);
+  dialog.dataset.closing = '';
   dialog.show();
   restoreFocus();
+  lingering.add(dialog);
   setTimeout(() => {
-    if (dialog.open && !dialog.matches(':modal')) closeQuietly(dialog);
-    then();
-  });
+    if (lingering.has(dialog)) closeQuietly(dialog);
+  }, LINGER_MS);
+  setTimeout(then);
 }
 
 function show(form) {
@@ -366,10 +380,6 @@ function onInput(event) {
     apply(session.type(formOf(edit), nameOf(edit), edit.value));
 }
 
-for (const bar of document.querySelectorAll('[role=menubar]')) {
-  const items = barItems(bar);
-  if (items.length > 0) items[0].tabIndex = 0;
-}
 for (const dialog of document.querySelectorAll('dialog[data-form]')) {
   // Escape closes the window as its close box does.
   dialog.addEventListener('cancel', (event) => {
@@ -402,6 +412,8 @@ for (const dialog of document.querySelectorAll('dialog')) {
     else apply(session.close(dialog.dataset.form));
   });
 }
+document.addEventListener('keydown', closeLingering, true);
+document.addEventListener('pointerdown', closeLingering, true);
 document.addEventListener('click', onClick);
 document.addEventListener('change', onChange);
 document.addEventListener('input', onInput);
