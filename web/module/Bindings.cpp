@@ -52,7 +52,18 @@ std::size_t Utf16Length(std::string_view text)
 
 class Page {
 public:
-    val Click(const std::string& window, const std::string& control) { return Answer(session_.Click(window, control)); }
+    val Click(const std::string& window, const std::string& control)
+    {
+        val answer = Answer(session_.Click(window, control));
+        // A button that disabled itself hands the focus to its row's other
+        // one, as on the desktop: the browser would drop it to the page.
+        if (!session_.Enabled(window, control)) {
+            const std::string near = session_.FocusAfterDisabling(window, control);
+            if (!near.empty() && session_.Enabled(window, near))
+                answer.set("focus", window + "." + near);
+        }
+        return answer;
+    }
     val Type(const std::string& window, const std::string& control, const std::u16string& text)
     {
         bool replaced = false;

@@ -240,6 +240,10 @@ function change(key, value) {
 
 function apply(answer) {
   for (const [key, value] of answer.changes) change(key, value);
+  if (answer.focus) {
+    const dot = answer.focus.indexOf('.');
+    element(answer.focus.slice(0, dot), answer.focus.slice(dot + 1))?.focus();
+  }
   // The page behind a closing dialog says its sentence once the dialog is gone.
   const speak = () => {
     if (answer.errors.length === 0 && !answer.opened) say(answer.sentence);

@@ -120,6 +120,21 @@ test('the menu bar works from the keyboard', async () => {
   await page.close();
 });
 
+test('a step button that disables itself hands the focus to its row\'s other one', async () => {
+  const page = await openPage(context);
+  await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
+  await click(page, 'Form1', 'Button6');
+  await page.focus('#Button1');
+  await page.keyboard.press(' ');
+  assert.equal(await page.$eval('#Button1', (button) => button.disabled), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button6');
+  assert.match(await spoken(page), /^Poloměr 0, náročnost 3, sféra 1/);
+  // A step that leaves its button enabled keeps the focus where it is.
+  await page.keyboard.press(' ');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button6');
+  await page.close();
+});
+
 test('a dialog opens on its first control and gives the focus back when it closes', async () => {
   const page = await openPage(context);
   await menu(page, 'Form1', 'Npovda1', 'Oprogramu1');
