@@ -21,7 +21,8 @@ cmake --build build/test --parallel "$(nproc)"
 if [[ ${1:-} != --quick ]]; then
   # The host's Orca session and Debian 13's take turns: each times how soon
   # Orca speaks, and an Orca run by another user sees the other one.
-  export RUNOVNIK_SCREEN_READER_LOCK=$PWD/build/test/screen-reader.lock
+  # A lock already named is kept, for sessions of other checkouts.
+  export RUNOVNIK_SCREEN_READER_LOCK=${RUNOVNIK_SCREEN_READER_LOCK:-$PWD/build/test/screen-reader.lock}
   # Debian 13 waits mostly on its downloads at first: it runs beside the rest,
   # in a process group of its own, stopped if the rest fails.
   setsid bash scripts/test-in-trixie.sh build/test >build/test/trixie.log 2>&1 &
