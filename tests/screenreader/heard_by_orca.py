@@ -136,9 +136,8 @@ ORCA_48_HEARD = {
                      r" Poděkování: .+:  Za rady o programování)?"), (1, 2)),
          "OK, zavřít okno O programu tlačítko."],
     "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
-    # Orca 48 would say a result kept in the focused button's description a
-    # second time as it changes, so there "Where am I" names the button alone.
-    "where am I after a step": ["Zvýšit poloměr tlačítko."],
+    # The result waits in the button's help text, said on its own after the name.
+    "where am I after a step": ["Zvýšit poloměr tlačítko.", "Poloměr 4, náročnost 5, sféra 1."],
 }
 
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,12 +104,42 @@ void Press(QWidget* control)
 {
     ASSERT_NE(control, nullptr);
     control->setFocus();
+    QCoreApplication::processEvents(); // a person's key comes after the focus has been named
     QTest::keyClick(control, Qt::Key_Space);
 }
 
 std::string Description(QWidget* control) { return AccessibleText(control, QAccessible::Description).toStdString(); }
 
+// What a reader's "Where am I" says after the control's name.
+std::string Waiting(QWidget* control)
+{
+    return AccessibleText(control, kResultWaitsInHelpText ? QAccessible::Help : QAccessible::Description).toStdString();
+}
+
 using Said = std::vector<std::string>;
+
+// The first menu's first item, chosen as the keyboard does: the menu bar
+// takes the focus from the control and gives it back.
+TEST_F(AccessibilityTest, AMenuChosenByTheKeyboardLeavesNoResultThatAReaderSaysAgainWithTheFocus)
+{
+    TForm1& main = program().Form1();
+    HeardNotifications reader(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget* bonus = Find(main, QStringLiteral("Edit11"));
+    bonus->setFocus();
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Return}) {
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
+    ASSERT_EQ(QApplication::focusWidget(), bonus);
+    EXPECT_EQ(Waiting(bonus), kResultWaitsInHelpText ? "" : "Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39")
+        << "where a reader says the help text as the focus comes back, it would say the result twice";
+}
 
 TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
 {
@@ -123,15 +154,23 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))),
-              kResultWaitsOnTheFocus ? "Poloměr 2, náročnost 4, sféra 1" : "")
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button6"))), "Poloměr 2, náročnost 4, sféra 1")
         << "heard again by the reader's \"Where am I\"";
+    if (kResultWaitsInHelpText) {
+        EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "a reader would say its change at once";
+    }
+    const auto shown = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* w) { return w->isVisible(); });
+    };
+    const auto shownBefore = shown();
+    QTest::keyClick(Find(main, QStringLiteral("Button6")), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(shown(), shownBefore) << "no What's This popup shows the result, which is for a reader";
     // At the row's start the minus button disables itself and the focus moves on; the result is still said.
     Press(Find(main, QStringLiteral("Button1")));
     EXPECT_NE(main.focusWidget(), Find(main, QStringLiteral("Button1")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 0, náročnost 3, sféra 1"});
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
-    EXPECT_EQ(Description(main.focusWidget()), "") << "the control the focus moved to, named as it is reached, says it once";
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
+    EXPECT_EQ(Waiting(main.focusWidget()), "") << "the control the focus moved to, named as it is reached, says it once";
 
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));
@@ -141,7 +180,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{}) << "the error box is the result";
     EXPECT_EQ(errors.size(), 1);
     errors.clear();
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button19"))), "") << "no result waits on the control";
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button19"))), "") << "no result waits on the control";
 
     Click(main, QStringLiteral("Button25"));
     TForm4& modifiers = program().Form4();
