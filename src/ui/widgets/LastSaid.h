@@ -15,9 +15,9 @@ namespace runovnik {
 // nothing stale. From Qt 6.8 on a reader says every change of the focused
 // control's description at once, which after the result's announcement would
 // say each result twice; but there Qt hands a reader the control's help
-// text too (its What's This text), which Orca says in "Where am I" and
-// never as it changes. So the result waits in the description up to Qt 6.7
-// and in the help text from 6.8 on.
+// text too (its What's This text), which Orca says in "Where am I" and as
+// the focus reaches the control, never as it changes. So the result waits
+// in the description up to Qt 6.7 and in the help text from 6.8 on.
 inline constexpr bool kResultWaitsInHelpText = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 class LastSaid final : public QObject {
@@ -37,8 +37,7 @@ private:
 
     QPointer<QWidget> holder_;
     QString ownText_;
-    QPointer<QWidget> arrived_; // the focus' control since the event loop last turned
-
+    QPointer<QWidget> arrived_; // where the focus came in this turn of the event loop
 };
 
 } // namespace runovnik
