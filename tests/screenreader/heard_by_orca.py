@@ -166,9 +166,8 @@ ORCA_48_HEARD = {
     "Help opens": [("Nápověda programu Runovník dialog", (1, 2)), "Text nápovědy text.", "FORMULE."],
     # A focused label is said by its text alone, the message's own full stop kept.
     "Tab from OK says the message": ["'abc' is not a valid integer value."],
-    # Orca 48 would say a result kept in the focused button's description a
-    # second time as it changes, so there "Where am I" names the button alone.
-    "where am I after a step": ["Zvýšit poloměr tlačítko."],
+    # The result waits in the button's help text, said on its own after the name.
+    "where am I after a step": ["Zvýšit poloměr tlačítko.", "Poloměr 4, náročnost 5, sféra 1."],
     # The button the focus moved to is named, then the result is announced.
     "radius down to its least": ["Zvýšit poloměr tlačítko.", "Poloměr 0, náročnost 3, sféra 1"],
 }

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -104,12 +105,42 @@ void Press(QWidget* control)
 {
     ASSERT_NE(control, nullptr);
     control->setFocus();
+    QCoreApplication::processEvents(); // a person's key comes after the focus has been named
     QTest::keyClick(control, Qt::Key_Space);
 }
 
 std::string Description(QWidget* control) { return AccessibleText(control, QAccessible::Description).toStdString(); }
 
+// What a reader's "Where am I" says after the control's name.
+std::string Waiting(QWidget* control)
+{
+    return AccessibleText(control, kResultWaitsInHelpText ? QAccessible::Help : QAccessible::Description).toStdString();
+}
+
 using Said = std::vector<std::string>;
+
+// The first menu's first item, chosen as the keyboard does: the menu bar
+// takes the focus from the control and gives it back.
+TEST_F(AccessibilityTest, AMenuChosenByTheKeyboardLeavesNoResultThatAReaderSaysAgainWithTheFocus)
+{
+    TForm1& main = program().Form1();
+    HeardNotifications reader(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget* bonus = Find(main, QStringLiteral("Edit11"));
+    bonus->setFocus();
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_Return}) {
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
+    ASSERT_EQ(QApplication::focusWidget(), bonus);
+    EXPECT_EQ(Waiting(bonus), kResultWaitsInHelpText ? "" : "Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39")
+        << "where a reader says the help text as the focus comes back, it would say the result twice";
+}
 
 TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
 {
@@ -124,19 +155,29 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{"Bariéra, náročnost 3, sféra 1, náklonnost -2, vyvolání 39"});
     Press(Find(main, QStringLiteral("Button6")));
     EXPECT_EQ(reader.Take(), Said{"Poloměr 2, náročnost 4, sféra 1"});
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))),
-              kResultWaitsOnTheFocus ? "Poloměr 2, náročnost 4, sféra 1" : "")
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button6"))), "Poloměr 2, náročnost 4, sféra 1")
         << "heard again by the reader's \"Where am I\"";
+    if (kResultWaitsInHelpText) {
+        EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "a reader would say its change at once";
+    }
+    const auto shown = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* w) { return w->isVisible(); });
+    };
+    const auto shownBefore = shown();
+    QTest::keyClick(Find(main, QStringLiteral("Button6")), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(shown(), shownBefore) << "no What's This popup shows the result, which is for a reader";
     // At the row's start the minus button disables itself; the focus stays in
-    // the row, where the next press cannot step another row, and says the
-    // result with its name: a reader cuts a notification short as the focus moves.
+    // the row, where the next press cannot step another row. Up to Qt 6.7 the
+    // result waits on the new focus and is said with its name, as a reader
+    // cuts a notification short as the focus moves; from 6.8 on it is announced.
     Press(Find(main, QStringLiteral("Button1")));
     ASSERT_FALSE(Find(main, QStringLiteral("Button1"))->isEnabled());
     EXPECT_EQ(main.focusWidget(), Find(main, QStringLiteral("Button6")));
-    EXPECT_EQ(reader.Take(), kResultWaitsOnTheFocus ? Said{} : Said{"Poloměr 0, náročnost 3, sféra 1"});
-    EXPECT_EQ(Description(main.focusWidget()), kResultWaitsOnTheFocus ? "Poloměr 0, náročnost 3, sféra 1" : "");
+    EXPECT_EQ(reader.Take(), kResultWaitsInHelpText ? Said{"Poloměr 0, náročnost 3, sféra 1"} : Said{});
+    EXPECT_EQ(Waiting(main.focusWidget()), kResultWaitsInHelpText ? "" : "Poloměr 0, náročnost 3, sféra 1")
+        << "the control the focus moved to is named as it is reached: with the result up to 6.7, without from 6.8";
     Find(main, QStringLiteral("Edit11"))->setFocus();
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button6"))), "") << "its own again once the focus left";
 
     Type(main, QStringLiteral("Edit15"), QStringLiteral("40"));
     Press(Find(main, QStringLiteral("Button23")));
@@ -146,7 +187,7 @@ TEST_F(AccessibilityTest, EveryResultIsSaidOnceAndAFailureNot)
     EXPECT_EQ(reader.Take(), Said{}) << "the error box is the result";
     EXPECT_EQ(errors.size(), 1);
     errors.clear();
-    EXPECT_EQ(Description(Find(main, QStringLiteral("Button19"))), "") << "no result waits on the control";
+    EXPECT_EQ(Waiting(Find(main, QStringLiteral("Button19"))), "") << "no result waits on the control";
 
     Click(main, QStringLiteral("Button25"));
     TForm4& modifiers = program().Form4();

@@ -151,7 +151,7 @@ protected:
     {
         std::vector<std::string> said = Heard();
         const QWidget* focus = QApplication::focusWidget();
-        if (kResultWaitsOnTheFocus && said.empty() && !sentence.empty() && focus != nullptr &&
+        if (!kResultWaitsInHelpText && said.empty() && !sentence.empty() && focus != nullptr &&
             !session.Enabled(window, control) && !session.FocusAfterDisabling(window, control).empty() &&
             focus->objectName() == FromUtf8(session.FocusAfterDisabling(window, control)) &&
             focus->accessibleDescription().toStdString() == sentence)

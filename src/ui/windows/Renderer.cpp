@@ -225,9 +225,11 @@ void Renderer::Show(std::string_view window, const Outcome& outcome, std::string
     } else {
         const QString sentence = ToQString(outcome.Sentence);
         // A reader stops whatever it says at each focus change, as when a
-        // step button disabled itself: there the result goes with the name
-        // of the control the focus moved to, where it waits, and both are heard whole.
-        if (!kResultWaitsOnTheFocus || !focusKeptNear_)
+        // step button disabled itself: up to Qt 6.7 the result then goes with
+        // the name of the control the focus moved to, in its description, and
+        // both are heard whole. A help text is said only if the player keeps
+        // Orca's tutorial messages, so from 6.8 on the result is announced.
+        if (kResultWaitsInHelpText || !focusKeptNear_)
             speech_->Say(sentence);
         lastSaid_.Keep(sentence, QApplication::focusWidget() != focusedBefore && !focusKeptNear_);
     }
